@@ -1,0 +1,22 @@
+#pragma once
+// trix-cli: the grid computation from a terminal, through the same session
+// as the window.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/session.h"
+
+namespace trix::cli {
+
+// Runs the command with its arguments (without the program name).
+// Returns the exit status: 0 computed, 1 capped or invalid load, 2 bad arguments.
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The three renderings of a session's state.
+std::string renderTable(const Session& s);
+std::string renderCsv(const Session& s);
+std::string renderJson(const Session& s, const PickOutcome& last);
+
+}  // namespace trix::cli

@@ -1,0 +1,70 @@
+#pragma once
+// The result grid: 144 cells of text and highlight, the grid title and the
+// warning overlay flag, and the computation that fills them.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/formulas.h"
+
+namespace trix {
+
+struct GridCell {
+  std::string text;
+  bool highlighted = false;  // red bold when true, black regular otherwise
+
+  friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// Design caption of the grid title, and the one a computation with a count
+// of 10 or less puts in its place.
+inline constexpr std::string_view kGridTitleDesign =
+    "Tableau des estimations mathématiques du Maxi Théorique (13 formules en application)";
+inline constexpr std::string_view kGridTitleComputed =
+    "Tableau des estimations mathématiques du Maxi Théorique (11 formules en application)";
+
+class GridModel {
+ public:
+  GridModel();
+
+  // f in 1..13, k in 1..rows(f). Out-of-range access throws std::out_of_range.
+  GridCell& cell(int f, int k);
+  const GridCell& cell(int f, int k) const;
+  static int rows(int f) { return formula(f).rows; }
+  static bool exists(int f, int k) { return f >= 1 && f <= kFormulaCount && k >= 1 && k <= rows(f); }
+
+  // Empties every cell and returns it to normal type.
+  void reset();
+
+  std::string title{kGridTitleDesign};
+  bool titleRed = false;
+  bool titleBold = false;
+  bool overlayVisible = false;
+
+  friend bool operator==(const GridModel&, const GridModel&) = default;
+
+ private:
+  std::array<std::array<GridCell, kMaxReps + 1>, kFormulaCount + 1> cells_{};
+};
+
+// "Rst<f><row letter>", e.g. cellName(1, 1) == "Rst1A".
+std::string cellName(int f, int k);
+// Parses a cell name back; false when it names no cell of the grid.
+bool parseCellName(std::string_view name, int& f, int& k);
+
+// Records the inputs of every number conversion a computation makes
+// (used by the benchmark to measure the conversions alone).
+struct ConversionTrace {
+  std::vector<double> formatted;
+  std::vector<std::string> parsed;
+};
+
+// One run of the grid computation for the load text (already normalised,
+// its number not above 500) and the repetition count reps (1..19).
+// Statements whose conversion fails leave their target unchanged.
+void computeGrid(GridModel& grid, std::string_view loadText, int reps,
+                 ConversionTrace* trace = nullptr);
+
+}  // namespace trix

@@ -1,0 +1,26 @@
+#pragma once
+// Window geometry is designed in twips; one logical pixel is 15 twips.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace trix {
+
+inline constexpr double kTwipsPerPixel = 15.0;
+
+// Twips to logical pixels, to the nearest pixel.
+constexpr int px(double twips) {
+  const double p = twips / kTwipsPerPixel;
+  return static_cast<int>(p < 0 ? p - 0.5 : p + 0.5);
+}
+constexpr double pxF(double twips) { return twips / kTwipsPerPixel; }
+constexpr double twipsF(double pixels) { return pixels * kTwipsPerPixel; }
+
+inline QRect twRect(int left, int top, int width, int height) {
+  return QRect(px(left), px(top), px(width), px(height));
+}
+inline QPoint twPoint(int left, int top) { return QPoint(px(left), px(top)); }
+inline QSize twSize(int width, int height) { return QSize(px(width), px(height)); }
+
+}  // namespace trix

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <sstream>
+
+#include "cli/cli.h"
+
+namespace {
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+Result runCli(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int status = trix::cli::run(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(Cli, TablePrintsScreenOrderAndMarksTheCountRow) {
+  const Result r = runCli({"100", "5"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.err.empty());
+  EXPECT_NE(r.out.find("(11 formules en application)"), std::string::npos);
+  // First column is the long series, then Brzycki.
+  EXPECT_LT(r.out.find("Séries"), r.out.find("BRYZCKI"));
+  const auto row = r.out.find(" maxi th. ");
+  ASSERT_NE(row, std::string::npos);
+  const std::string line = r.out.substr(row, r.out.find('\n', row) - row);
+  EXPECT_LT(line.find("111,338"), line.find("112,511")) << line;
+  EXPECT_NE(r.out.find("100*"), std::string::npos);
+  EXPECT_EQ(r.out.find("au-delà de 10"), std::string::npos);
+}
+
+TEST(Cli, OverlayWarningAboveTenReps) {
+  const Result r = runCli({"80", "12"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("au-delà de 10 répétitions"), std::string::npos);
+}
+
+TEST(Cli, CsvUsesSemicolonsAndDecimalCommas) {
+  const Result r = runCli({"--csv", "100", "5"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("Répétitions;Séries Longues;BRYZCKI;", 0), 0u);
+  EXPECT_NE(r.out.find("\r\nmaxi th.;111,338;112,511;116,5;"), std::string::npos);
+}
+
+TEST(Cli, JsonHoldsEveryCellAndTheOutcome) {
+  const Result r = runCli({"--json", "100", "12", "5"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\"status\": \"computed\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"message\": null"), std::string::npos);
+  EXPECT_NE(r.out.find("\"overlay\": false"), std::string::npos);
+  EXPECT_NE(r.out.find("\"Rst1A\": {\"text\": \"112,511\", \"highlighted\": false}"),
+            std::string::npos);
+  EXPECT_NE(r.out.find("\"Rst11S\": {\"text\": \"71,963\", \"highlighted\": false}"),
+            std::string::npos);
+  EXPECT_NE(r.out.find("\"Rst13E\": {\"text\": \"100\", \"highlighted\": true}"),
+            std::string::npos);
+}
+
+struct StatusCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  const char* inErr;
+};
+
+void PrintTo(const StatusCase& c, std::ostream* os) { *os << c.name; }
+
+class CliStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(CliStatus, ExitStatusAndMessage) {
+  const StatusCase& c = GetParam();
+  const Result r = runCli(c.args);
+  EXPECT_EQ(r.status, c.status);
+  EXPECT_NE(r.err.find(c.inErr), std::string::npos) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliStatus,
+    ::testing::Values(
+        StatusCase{"Capped", {"600", "3"}, 1, "500 Kg est la masse limite"},
+        StatusCase{"NotANumber", {"1.2.3", "3"}, 1, "n'est pas un poids"},
+        StatusCase{"LoneComma", {",", "3"}, 1, "n'est pas un poids"},
+        StatusCase{"NoArguments", {}, 2, "Utilisation"},
+        StatusCase{"MissingReps", {"100"}, 2, "Utilisation"},
+        StatusCase{"TooLong", {"1234567", "3"}, 2, "ne peut pas se taper"},
+        StatusCase{"NegativeCannotBeTyped", {"-5", "3"}, 2, "ne peut pas se taper"},
+        StatusCase{"EmptyLoad", {"", "3"}, 2, "ne peut pas se taper"},
+        StatusCase{"RepsZero", {"100", "0"}, 2, "1 à 19"},
+        StatusCase{"RepsTwenty", {"100", "20"}, 2, "1 à 19"},
+        StatusCase{"RepsWord", {"100", "cinq"}, 2, "1 à 19"},
+        StatusCase{"UnknownOption", {"--xml", "100", "5"}, 2, "option inconnue"},
+        StatusCase{"TwoFormats", {"--csv", "--json", "100", "5"}, 2, "une seule option"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cli, CappedJsonStillPrinted) {
+  const Result r = runCli({"--json", "500.5", "2"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("\"load\": \"500\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"status\": \"capped\""), std::string::npos);
+  EXPECT_NE(r.out.find("\"message\": \"Limite de poids dépassée\\r\\n500 Kg"), std::string::npos);
+  EXPECT_NE(r.out.find("\"Rst1A\": {\"text\": \"\""), std::string::npos);
+}
+
+TEST(Cli, HelpAndVersion) {
+  EXPECT_EQ(runCli({"--help"}).status, 0);
+  EXPECT_NE(runCli({"--help"}).out.find("Utilisation"), std::string::npos);
+  const Result v = runCli({"--version"});
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(v.out.rfind("trix-cli ", 0), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,2 @@
+// Keeps the window library non-empty until its windows arrive.
+namespace trix { void uiLibraryAnchor() {} }
