@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/qt/twips.h"
+#include "ui/shell/drag_strip.h"
+#include "ui/shell/framed_window.h"
+#include "ui/shell/image_button.h"
+
+using namespace trix;
+
+namespace {
+
+struct ChromeFixture : ::testing::Test {
+  FramedWindow window{6855, 3390};
+  DragStrip* strip = new DragStrip(window.client());
+  ImageButton* button = new ImageButton(window.client(), "Quitter", "X", QRect(6420, 135, 340, 280),
+                                        QPoint(6410, 60), FaceSize::Small, "Image5", "Image6");
+  void SetUp() override {
+    strip->setGeometry(twRect(0, 0, 6855, 855));
+    strip->stackUnder(button->pressedFace());
+    window.move(200, 150);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+};
+
+TEST_F(ChromeFixture, PressOnButtonAndReleaseOutsideRunsTheActionOnce) {
+  QSignalSpy spy(button, &ImageButton::triggered);
+  QTest::mousePress(button, Qt::RightButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(button->releasedFace()->isVisible());
+  EXPECT_TRUE(button->pressedFace()->isVisible());
+  EXPECT_EQ(spy.count(), 0);
+  // The release reaches the pressed label even far outside it.
+  QTest::mouseRelease(button, Qt::RightButton, {}, QPoint(-300, 400));
+  EXPECT_TRUE(button->releasedFace()->isVisible());
+  EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(ChromeFixture, StripDragMovesTheWindowByThePointerDisplacement) {
+  const QPoint start = window.pos();
+  const QPoint grab(200, 20);
+  QTest::mousePress(strip, Qt::LeftButton, {}, grab);
+  QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(px(300), px(-150))),
+                   strip->mapToGlobal(QPointF(grab + QPoint(px(300), px(-150)))), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(strip, &move);
+  EXPECT_EQ(window.pos(), start + QPoint(20, -10));  // 300 and -150 twips
+  QTest::mouseRelease(strip, Qt::LeftButton, {}, grab + QPoint(20, -10));
+  QMouseEvent later(QEvent::MouseMove, QPointF(grab + QPoint(50, 50)),
+                    strip->mapToGlobal(QPointF(grab + QPoint(50, 50))), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(strip, &later);
+  EXPECT_EQ(window.pos(), start + QPoint(20, -10));
+}
+
+TEST_F(ChromeFixture, RightPressStartsNoDrag) {
+  QTest::mousePress(strip, Qt::RightButton, {}, QPoint(100, 20));
+  EXPECT_FALSE(strip->dragActive());
+  QTest::mouseRelease(strip, Qt::RightButton, {}, QPoint(100, 20));
+  QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(100, 20));
+  EXPECT_TRUE(strip->dragActive());
+  QTest::mouseRelease(strip, Qt::RightButton, {}, QPoint(100, 20));
+  EXPECT_FALSE(strip->dragActive());
+}
+
+TEST(FramedWindow, OuterHeightKeepsTheTopEdge) {
+  FramedWindow w(6825, 3390);
+  w.move(100, 100);
+  EXPECT_EQ(w.client()->height(), px(3390));
+  w.setOuterHeightTwips(4860);
+  EXPECT_EQ(w.client()->height(), px(4830));
+  EXPECT_EQ(w.outerHeightTwips(), 4860);
+  EXPECT_EQ(w.pos(), QPoint(100, 100));
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "ui/shots.h"
+
+namespace trix {
+
+void shootMainWindow(const ShotSink&) {}
+
+}  // namespace trix

@@ -1,2 +1,0 @@
-// Keeps the window library non-empty until its windows arrive.
-namespace trix { void uiLibraryAnchor() {} }

@@ -1,0 +1,63 @@
+#pragma once
+// The program's push-button: a transparent caption label in front of a
+// released face that covers a pressed face of the same size. A press with
+// any mouse button shows the pressed face; the release, wherever it happens,
+// shows the released face again. The action runs on the press or on the
+// release, as the button is built.
+
+#include <QLabel>
+#include <QWidget>
+
+namespace trix {
+
+enum class FaceSize { Wide, Small };  // 990 x 360 and 360 x 360 twips
+
+// One face picture, painted in code.
+class FacePicture : public QWidget {
+  Q_OBJECT
+ public:
+  FacePicture(FaceSize size, bool pressed, QWidget* parent);
+  FaceSize faceSize() const { return size_; }
+  bool pressedFace() const { return pressed_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  FaceSize size_;
+  bool pressed_;
+};
+
+class ImageButton : public QLabel {
+  Q_OBJECT
+ public:
+  enum class Trigger {
+    Release,        // face back, then the action (most buttons)
+    Press,          // action, then the pressed face (menus, formula buttons)
+    ReleaseThenFace // action on release, face back after it (printing)
+  };
+
+  // Creates the label and its two faces in `parent`. labelTw is the label's
+  // left, top, width, height; faceTw the faces' left and top, in twips.
+  ImageButton(QWidget* parent, const QString& name, const QString& caption, QRect labelTw,
+              QPoint faceTw, FaceSize size, const QString& releasedName,
+              const QString& pressedName, Trigger trigger = Trigger::Release);
+
+  FacePicture* releasedFace() const { return released_; }
+  FacePicture* pressedFace() const { return pressed_; }
+  Trigger trigger() const { return trigger_; }
+
+ signals:
+  void triggered();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  FacePicture* pressed_;
+  FacePicture* released_;
+  Trigger trigger_;
+};
+
+}  // namespace trix
