@@ -1,9 +1,11 @@
 #include <QApplication>
-#include <QLabel>
+
+#include "ui/main/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel label(QStringLiteral("T.R.I.X."));
-  label.show();
+  trix::MainWindow w;
+  QObject::connect(&w, &trix::MainWindow::quitRequested, &app, [] { QApplication::exit(0); });
+  w.show();
   return app.exec();
 }

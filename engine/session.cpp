@@ -22,7 +22,7 @@ PickOutcome Session::pick(int reps) {
   const LoadVerdict verdict = judgeLoad(loadText_);
   switch (verdict) {
     case LoadVerdict::Compute:
-      computeGrid(grid_, loadText_, reps);
+      compute();
       return {PickStatus::Computed, std::nullopt};
     case LoadVerdict::Capped:
       rewriteLoad(std::string(kLoadCapText));
@@ -32,6 +32,11 @@ PickOutcome Session::pick(int reps) {
       return {PickStatus::Invalid, messageFor(verdict, loadText_)};
   }
   return {};
+}
+
+void Session::compute() {
+  if (selectedReps_ && judgeLoad(loadText_) == LoadVerdict::Compute)
+    computeGrid(grid_, loadText_, *selectedReps_);
 }
 
 const char* statusName(PickStatus status) {

@@ -33,6 +33,10 @@ class Session {
   // from 0 to 500. Ignored while the list is disabled or reps is out of range.
   PickOutcome pick(int reps);
 
+  // Runs the grid computation with the load text and the selected count as
+  // they stand, when the load is a number from 0 to 500; otherwise nothing.
+  void compute();
+
   const GridModel& grid() const { return grid_; }
 
   // Told of every load text the session writes itself (the separator

@@ -1,7 +1,34 @@
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "ui/main/formula_captions.h"
+#include "ui/main/main_window.h"
 #include "ui/shots.h"
 
 namespace trix {
 
-void shootMainWindow(const ShotSink&) {}
+namespace {
+
+void pick(MainWindow& w, const QString& load, int reps) {
+  w.findChild<QLineEdit*>(QStringLiteral("T1"))->setText(load);
+  auto* list = w.findChild<QComboBox*>(QStringLiteral("C1"));
+  list->setCurrentIndex(reps - 1);
+  emit list->activated(reps - 1);
+}
+
+}  // namespace
+
+void shootMainWindow(const ShotSink& sink) {
+  MainWindow w;
+  w.setMessagePresenter([](QWidget*, const Message&) {});
+  w.show();
+  sink.save(&w, QStringLiteral("main-empty"));
+  pick(w, QStringLiteral("100"), 5);
+  sink.save(&w, QStringLiteral("main-100kg-5reps"));
+  emit w.findChild<ClickableLabel*>(QStringLiteral("Label14"))->clicked();
+  sink.save(&w, QStringLiteral("main-info-epley"));
+  pick(w, QStringLiteral("80"), 12);
+  sink.save(&w, QStringLiteral("main-80kg-12reps-overlay"));
+}
 
 }  // namespace trix

@@ -1,0 +1,22 @@
+#pragma once
+// The load field: takes only digits, the comma and the point from the
+// keyboard, at most six characters; tells when it is clicked.
+
+#include <QLineEdit>
+
+namespace trix {
+
+class LoadField : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit LoadField(QWidget* parent);
+
+ signals:
+  void clicked();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+}  // namespace trix

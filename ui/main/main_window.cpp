@@ -1,0 +1,252 @@
+#include "ui/main/main_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "platform/numtext.h"
+#include "platform/qt/style.h"
+#include "platform/qt/twips.h"
+#include "ui/main/formula_captions.h"
+#include "ui/main/load_field.h"
+#include "ui/main/result_grid.h"
+#include "ui/main/warning_overlay.h"
+#include "ui/shell/artwork.h"
+#include "ui/shell/drag_strip.h"
+#include "ui/shell/image_button.h"
+
+namespace trix {
+
+namespace {
+
+constexpr QRgb kAttention = fromBgr(0x00D1BAB1);
+constexpr QRgb kWhite = fromBgr(0x00FFFFFF);
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int leftTw, int topTw) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->setAttribute(Qt::WA_TranslucentBackground);
+  l->move(twPoint(leftTw, topTw));
+  l->adjustSize();
+  return l;
+}
+
+void setTextColour(QWidget* w, QRgb colour) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, QColor(colour));
+  w->setPalette(pal);
+}
+
+void paintBackground(QPainter& p, const QRect& r) {
+  const QRectF all(r);
+  art::paintBody(p, all);
+  art::paintTitleBand(p, QRectF(0, 0, all.width(), art::kTitleBandPx));
+  // Behind the input line and behind the information panel.
+  art::paintPanel(p, QRectF(pxF(1935), pxF(4725), pxF(9825), pxF(465)));
+  art::paintPanel(p, QRectF(pxF(1935), pxF(5565), pxF(9825), pxF(1605)));
+  art::paintBottomBand(p, QRectF(0, pxF(7245), all.width(), all.height() - pxF(7245)));
+}
+
+}  // namespace
+
+void showMessageBox(QWidget* parent, const Message& message) {
+  QMessageBox box(QMessageBox::Information, QString::fromStdString(message.title),
+                  displayText(message.prompt), QMessageBox::Ok, parent);
+  box.exec();
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : FramedWindow(12870, 7980, parent), presentMessage_(showMessageBox) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("T.R.I.X."));
+  setWindowIcon(art::appIcon());
+  ClientArea* c = client();
+  c->setPainter(paintBackground);
+
+  title_ = makeLabel(c, "Label27", QString::fromUtf8(kGridTitleDesign.data()), 960, 570);
+  captions_ = new FormulaCaptions(c);
+  buildRowCaptions();
+  grid_ = new ResultGrid(c);
+  overlay_ = new WarningOverlay(c);  // in front of the cells
+  buildInputLine();
+  buildWarnings();
+  buildTitleBand();
+
+  compute_ = new QPushButton(QStringLiteral("GOGOGO"), c);
+  compute_->setObjectName(QStringLiteral("GOGOGO"));
+  compute_->hide();
+  connect(compute_, &QPushButton::clicked, this, [this] {
+    session_.compute();
+    showModel();
+  });
+
+  session_.onLoadRewritten = [this](const std::string& text) {
+    const QSignalBlocker block(load_);
+    load_->setText(QString::fromStdString(text));
+    reps_->setEnabled(session_.repsEnabled());
+  };
+
+  grid_->cell(1, 1)->setFocus();
+  setTabOrder(grid_->cell(1, 1), load_);
+  centreOnScreen();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildTitleBand() {
+  QWidget* c = client();
+  auto* strip = new DragStrip(c);
+  strip->setGeometry(twRect(840, 0, 11895, 855));
+  auto* about = new ImageButton(c, "Moa", "?", QRect(9840, 135, 375, 285), QPoint(9840, 60),
+                                FaceSize::Small, "Image7", "Image8");
+  graph_ = new ImageButton(c, "Graphique", "graphique", QRect(10275, 135, 990, 285),
+                           QPoint(10275, 60), FaceSize::Wide, "Image3", "Image4");
+  frames_ = new ImageButton(c, "BDA", "bordure", QRect(11325, 135, 975, 285), QPoint(11325, 60),
+                            FaceSize::Wide, "Image2", "Image5");
+  auto* quit = new ImageButton(c, "Quitter", "X", QRect(12405, 135, 345, 285), QPoint(12390, 60),
+                               FaceSize::Small, "Image1", "Image6");
+  strip->lower();
+  frames_->setProperty("tag", QStringLiteral("1"));
+  graph_->setEnabled(false);
+  connect(about, &ImageButton::triggered, this, &MainWindow::aboutRequested);
+  connect(graph_, &ImageButton::triggered, this, &MainWindow::graphRequested);
+  connect(frames_, &ImageButton::triggered, this, &MainWindow::toggleFrames);
+  connect(quit, &ImageButton::triggered, this, &MainWindow::quitRequested);
+  // The graph button may be used while the first result cell holds a text.
+  connect(grid_->cell(1, 1), &QLineEdit::textChanged, this,
+          [this](const QString& text) { graph_->setEnabled(!text.isEmpty()); });
+}
+
+void MainWindow::buildRowCaptions() {
+  static constexpr const char* kNames[] = {"",        "Label3",  "Label4",  "Label5",  "Label6",
+                                           "Label7",  "Label8",  "Label9",  "Label10", "Label11",
+                                           "Label12", "Label36", "Label35", "Label34", "Label33",
+                                           "Label32", "Label31", "Label30", "Label29", "Label28"};
+  for (int k = 1; k <= kMaxReps; ++k) {
+    const int top = k == 15 ? 5790 : 1560 + 300 * (k - 1);
+    auto* l = new QLabel(displayText(rowCaption(k)), client());
+    l->setObjectName(QString::fromLatin1(kNames[k]));
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    l->setGeometry(twRect(120, top, 705, 225));
+  }
+}
+
+void MainWindow::buildInputLine() {
+  QWidget* c = client();
+  makeLabel(c, "Label1", QString::fromUtf8("Quel poids avez-vous soulevé ? (Kg)"), 2040, 4845);
+  makeLabel(c, "Label2", QString::fromUtf8("Combien de reps avez-vous effectuées ?"), 7200, 4845);
+
+  load_ = new LoadField(c);
+  load_->setObjectName(QStringLiteral("T1"));
+  load_->setGeometry(twRect(5280, 4800, 975, 315));
+  load_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  load_->setFont(uiFont(11, true));
+  QPalette lp = load_->palette();
+  lp.setColor(QPalette::Text, QColor(fromBgr(0x00FF0000)));
+  lp.setColor(QPalette::Base, lp.color(QPalette::Window));
+  load_->setPalette(lp);
+
+  reps_ = new QComboBox(c);
+  reps_->setObjectName(QStringLiteral("C1"));
+  reps_->setGeometry(twRect(10800, 4800, 735, 315));
+  reps_->setFont(uiFont(11, true));
+  for (int k = 1; k <= kMaxReps; ++k) reps_->addItem(QString::number(k));
+  reps_->setCurrentIndex(-1);
+  reps_->setEnabled(false);
+
+  blinkTimer_ = new QTimer(this);
+  blinkTimer_->setObjectName(QStringLiteral("Timer1"));
+  blinkTimer_->setInterval(500);
+  connect(blinkTimer_, &QTimer::timeout, this, &MainWindow::blink);
+  blinkTimer_->start();
+
+  connect(load_, &LoadField::clicked, this, &MainWindow::stopBlinking);
+  connect(load_, &QLineEdit::textChanged, this, &MainWindow::loadTextChanged);
+  connect(reps_, qOverload<int>(&QComboBox::activated), this, &MainWindow::repsPicked);
+}
+
+void MainWindow::buildWarnings() {
+  QWidget* c = client();
+  auto* first = new QLabel(QStringLiteral("CES CALCULS RESTENT APPROXIMATIFS"), c);
+  first->setObjectName(QStringLiteral("Label39"));
+  first->setGeometry(twRect(240, 7320, 12570, 225));
+  setTextColour(first, fromBgr(0x000000FF));
+  auto* second = new QLabel(
+      QStringLiteral("ILS NE SONT VALABLES QUE SI VOUS TRAVAILLEZ TOUTES LES FILIERES "
+                     "(S'HABITUER AU \"LOURD\")"),
+      c);
+  second->setObjectName(QStringLiteral("Label40"));
+  second->setGeometry(twRect(720, 7680, 12060, 225));
+  setTextColour(second, fromBgr(0x00808080));
+  for (QLabel* l : {first, second}) {
+    l->setFont(uiFont(11, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+  }
+}
+
+QString MainWindow::cellText(int formula, int row) const {
+  const ResultCell* c = grid_->cell(formula, row);
+  return c ? c->text() : QString();
+}
+
+CellReader MainWindow::cellReader() const {
+  return [this](int f, int k) { return cellText(f, k); };
+}
+
+void MainWindow::loadTextChanged(const QString& text) {
+  session_.setLoadText(text.toStdString());
+  reps_->setEnabled(session_.repsEnabled());
+  showModel();
+}
+
+void MainWindow::repsPicked(int index) {
+  const PickOutcome outcome = session_.pick(index + 1);
+  showModel();
+  if (outcome.message && presentMessage_) presentMessage_(this, *outcome.message);
+}
+
+void MainWindow::showModel() {
+  const GridModel& m = session_.grid();
+  grid_->show(m);
+  const QString title = QString::fromStdString(m.title);
+  if (title_->text() != title) {
+    title_->setText(title);
+    title_->adjustSize();
+  }
+  setTextColour(title_, m.titleRed ? fromBgr(0x000000FF) : fromBgr(0));
+  QFont tf = title_->font();
+  if (tf.bold() != m.titleBold) {
+    tf.setBold(m.titleBold);
+    title_->setFont(tf);
+  }
+  overlay_->setVisible(m.overlayVisible);
+}
+
+void MainWindow::blink() {
+  QPalette pal = load_->palette();
+  const bool attention = pal.color(QPalette::Base).rgb() == QColor(kAttention).rgb();
+  pal.setColor(QPalette::Base, QColor(attention ? kWhite : kAttention));
+  load_->setPalette(pal);
+}
+
+void MainWindow::stopBlinking() {
+  if (!blinkTimer_->isActive()) return;
+  blinkTimer_->stop();
+  QPalette pal = load_->palette();
+  pal.setColor(QPalette::Base, QColor(kWhite));
+  load_->setPalette(pal);
+}
+
+void MainWindow::toggleFrames() {
+  const auto tag = parseNumber(frames_->property("tag").toString().toStdString());
+  frames_->setProperty("tag", tag && *tag == 1 ? QStringLiteral("0") : QStringLiteral("1"));
+  const auto now = parseNumber(frames_->property("tag").toString().toStdString());
+  grid_->setSunken(!(now && *now == 0));
+}
+
+}  // namespace trix

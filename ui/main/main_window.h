@@ -1,0 +1,77 @@
+#pragma once
+// The main window: the input line, the result grid with its captions, the
+// information panel, the warning overlay and the title band's buttons.
+// The numbers come from the engine's session; the window only shows them.
+
+#include <functional>
+
+#include "engine/session.h"
+#include "ui/cell_reader.h"
+#include "ui/shell/framed_window.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace trix {
+
+class FormulaCaptions;
+class ImageButton;
+class LoadField;
+class ResultGrid;
+class WarningOverlay;
+
+class MainWindow : public FramedWindow {
+  Q_OBJECT
+ public:
+  // Shows a message box of the program; replaceable so tests never block.
+  using MessagePresenter = std::function<void(QWidget* parent, const Message&)>;
+
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  void setMessagePresenter(MessagePresenter presenter) { presentMessage_ = std::move(presenter); }
+
+  const Session& session() const { return session_; }
+  // The result cells' texts as they stand.
+  QString cellText(int formula, int row) const;
+  CellReader cellReader() const;
+
+  ResultGrid& grid() const { return *grid_; }
+
+ signals:
+  void aboutRequested();
+  void graphRequested();
+  void quitRequested();
+
+ private:
+  void buildTitleBand();
+  void buildRowCaptions();
+  void buildInputLine();
+  void buildWarnings();
+  void loadTextChanged(const QString& text);
+  void repsPicked(int index);
+  void blink();
+  void stopBlinking();
+  void toggleFrames();
+  void showModel();
+
+  Session session_;
+  ResultGrid* grid_;
+  FormulaCaptions* captions_;
+  WarningOverlay* overlay_;
+  LoadField* load_;
+  QComboBox* reps_;
+  QLabel* title_;
+  QTimer* blinkTimer_;
+  QPushButton* compute_;
+  ImageButton* graph_;
+  ImageButton* frames_;
+  MessagePresenter presentMessage_;
+};
+
+// Shows the message in a modal information box.
+void showMessageBox(QWidget* parent, const Message& message);
+
+}  // namespace trix

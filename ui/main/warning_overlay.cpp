@@ -1,0 +1,85 @@
+#include "ui/main/warning_overlay.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include "platform/qt/twips.h"
+#include "ui/shell/artwork.h"
+
+namespace trix {
+
+namespace {
+
+WarningPicture frenchNotice() {
+  return {{QStringLiteral("ATTENTION"), QStringLiteral("CES CALCULS RESTENT APPROXIAMTIFS"),
+           QStringLiteral("ILS NE SONT VALABLES QUE SI VOUS TRAVAILLEZ"),
+           QStringLiteral("TOUTES LES FILLIERES"),
+           QStringLiteral("( S'HABITUER AU \"LOURD\" )")}};
+}
+
+WarningPicture englishNotice() {
+  return {{QStringLiteral("WARNING"), QStringLiteral("RESULTS PROVIDED BECOME UNRELIABLE"),
+           QStringLiteral("BEYOND 10 REPS, AND REMAIN VALID"),
+           QStringLiteral("PROVIDED YOU TRAIN ON A REGULAR BASIS"),
+           QStringLiteral("BOTH HEAVY AND LIGHT"),
+           QStringLiteral("( GET ACCUSTOMED TO HEAVY-WEIGHTS )")}};
+}
+
+// A thin white rectangle outline.
+class OutlineShape : public QWidget {
+ public:
+  explicit OutlineShape(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Shape1"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setGeometry(twRect(0, 0, 9915, 2955));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+}  // namespace
+
+PictureHolder::PictureHolder(const QString& name, PictureRef picture, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)) {
+  setObjectName(name);
+  hide();
+}
+
+WarningOverlay::WarningOverlay(QWidget* parent)
+    : QWidget(parent),
+      imageA_(new PictureHolder(QStringLiteral("Image9"),
+                                std::make_shared<const WarningPicture>(frenchNotice()), this)),
+      imageB_(new PictureHolder(QStringLiteral("Image10"),
+                                std::make_shared<const WarningPicture>(englishNotice()), this)),
+      // At load the overlay holds a copy of A of its own.
+      current_(std::make_shared<const WarningPicture>(*imageA_->picture())),
+      timer_(new QTimer(this)) {
+  setObjectName(QStringLiteral("Picture1"));
+  setGeometry(twRect(1920, 1560, 9910, 2960));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  new OutlineShape(this);
+  timer_->setObjectName(QStringLiteral("Timer2"));
+  timer_->setInterval(8000);
+  connect(timer_, &QTimer::timeout, this, &WarningOverlay::switchPicture);
+  timer_->start();
+  hide();
+}
+
+void WarningOverlay::switchPicture() {
+  current_ = current_ == imageA_->picture() ? imageB_->picture() : imageA_->picture();
+  update();
+}
+
+void WarningOverlay::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  art::paintEmbossedNotice(p, QRectF(rect()), current_->lines, true);
+}
+
+}  // namespace trix
