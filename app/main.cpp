@@ -1,11 +1,16 @@
 #include <QApplication>
 
-#include "ui/main/main_window.h"
+#include "ui/shell/app_windows.h"
+#include "ui/shell/artwork.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  trix::MainWindow w;
-  QObject::connect(&w, &trix::MainWindow::quitRequested, &app, [] { QApplication::exit(0); });
-  w.show();
+  QApplication::setApplicationName(QStringLiteral("trix"));
+  QApplication::setApplicationDisplayName(QStringLiteral("T.R.I.X."));
+  QApplication::setWindowIcon(trix::art::appIcon());
+  trix::AppWindows windows;
+  QObject::connect(&windows, &trix::AppWindows::quitRequested, &app,
+                   [] { QApplication::exit(0); });
+  windows.start();
   return app.exec();
 }
