@@ -10,6 +10,8 @@ AppWindows::~AppWindows() { delete main_; }
 
 void AppWindows::start() { openMain(); }
 
+MainWindow* AppWindows::mainWindow() const { return main_.data(); }
+
 void AppWindows::openMain() {
   if (main_) return;
   main_ = new MainWindow;

@@ -21,7 +21,7 @@ class AppWindows : public QObject {
   // Opens the main window once; later calls leave it as it is.
   void openMain();
 
-  MainWindow* mainWindow() const { return main_; }
+  MainWindow* mainWindow() const;
 
  signals:
   // The user asked to end the program.
