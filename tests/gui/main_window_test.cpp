@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -151,6 +153,18 @@ TEST_F(MainWindowTest, LoadThatIsNoNumberComputesNothingAndExplains) {
   pick(3);
   EXPECT_EQ(load()->text(), "12,5");
   EXPECT_EQ(cell("Rst2C")->text(), "12,5");
+}
+
+TEST_F(MainWindowTest, PasteBypassesTheKeyFilterAndANegativeLoadIsExplained) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("-5"));
+  QTest::mouseClick(load(), Qt::LeftButton);
+  load()->paste();  // what the context menu's paste does
+  EXPECT_EQ(load()->text(), "-5");
+  ASSERT_TRUE(reps()->isEnabled());
+  pick(2);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].prompt.find("négatif"), std::string::npos);
+  EXPECT_TRUE(allCellsEmptyAndNormal());
 }
 
 TEST_F(MainWindowTest, LoadChangeEmptiesTheGridButKeepsOverlayAndFrames) {
