@@ -78,27 +78,10 @@ class Run {
 
     for (int f : {2, 3, 4, 5, 6, 7}) multiplier(f, W);
 
-    // Formula 8, percentage table; derives only for counts inside its table.
-    const Formula& berger = formula(8);
-    if (R <= 10) put(8, 1, R == 1 ? W * 1 : W / berger.table[R]);
-    if (R <= 10) {
-      for (int k = 2; k <= 10; ++k)
-        if (auto m = N(text(8, 1))) put(8, k, *m * berger.table[k]);
-      adjustMaximum(8);
-    }
-    mark(8);
-
+    percentage(8, W);
     multiplier(9, W);
     multiplier(10, W);
-
-    // Formula 11, percentage table covering every count.
-    const Formula& longSeries = formula(11);
-    put(11, 1, R == 1 ? W * 1 : W / longSeries.table[R]);
-    for (int k = 2; k <= 19; ++k)
-      if (auto m = N(text(11, 1))) put(11, k, *m * longSeries.table[k]);
-    adjustMaximum(11);
-    mark(11);
-
+    percentage(11, W);
     multiplier(12, W);
     multiplier(13, W);
 
@@ -126,6 +109,19 @@ class Run {
     if (r_ <= fm.rows) put(f, 1, W * fm.table[r_]);
     for (int k = 2; k <= fm.rows; ++k)
       if (auto m = N(text(f, 1))) put(f, k, *m / fm.table[k]);
+    mark(f);
+  }
+
+  // Percentage tables: no maximum and no derived loads beyond the table
+  // (the long series' table covers every count).
+  void percentage(int f, double W) {
+    const Formula& fm = formula(f);
+    if (r_ <= fm.rows) {
+      put(f, 1, r_ == 1 ? W * 1 : W / fm.table[r_]);
+      for (int k = 2; k <= fm.rows; ++k)
+        if (auto m = N(text(f, 1))) put(f, k, *m * fm.table[k]);
+      adjustMaximum(f);
+    }
     mark(f);
   }
 
