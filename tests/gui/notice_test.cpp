@@ -61,6 +61,7 @@ TEST_F(NoticeFixture, CountsDownTickByTickAndHandsOverAtZero) {
 TEST_F(NoticeFixture, OkHandsOverOnceAndStopsTheCountdown) {
   const std::vector<std::pair<const char*, std::function<void(NoticeFixture&)>>> ways{
       {"click", [](NoticeFixture& f) { QTest::mouseClick(f.ok, Qt::LeftButton); }},
+      {"Return on the button", [](NoticeFixture& f) { QTest::keyClick(f.ok, Qt::Key_Return); }},
       {"Return", [](NoticeFixture& f) { QTest::keyClick(f.notice.data(), Qt::Key_Return); }},
       {"Enter", [](NoticeFixture& f) { QTest::keyClick(f.notice.data(), Qt::Key_Enter); }},
   };
