@@ -25,6 +25,14 @@ const QColor kHairline(176, 182, 194);
 // whole pixels at ratio 1 and on whole pairs of pixels at ratio 2.
 QRectF hairlineBox(const QRectF& r) { return r.adjusted(0.5, 0.5, -0.5, -0.5); }
 
+// Fills r with a top-to-bottom gradient.
+void fillVertical(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.fillRect(r, g);
+}
+
 QRectF centredSquare(const QRectF& r) {
   const double s = std::min(r.width(), r.height());
   return QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
@@ -121,10 +129,7 @@ void paintEmblem(QPainter& p, const QRectF& r) {
 void paintTitleBand(QPainter& p, const QRectF& band) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(band.topLeft(), band.bottomLeft());
-  g.setColorAt(0, QColor(255, 255, 255));
-  g.setColorAt(1, QColor(234, 238, 244));
-  p.fillRect(band, g);
+  fillVertical(p, band, QColor(255, 255, 255), QColor(234, 238, 244));
   // A hairline and a short red accent under the band.
   p.fillRect(QRectF(band.left(), band.bottom() - 1, band.width(), 1), kHairline);
   p.fillRect(QRectF(band.left(), band.bottom() - 2, 56, 2), kRed);
@@ -142,10 +147,7 @@ void paintTitleBand(QPainter& p, const QRectF& band) {
 }
 
 void paintBody(QPainter& p, const QRectF& r) {
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(242, 244, 247));
-  g.setColorAt(1, QColor(222, 226, 232));
-  p.fillRect(r, g);
+  fillVertical(p, r, QColor(242, 244, 247), QColor(222, 226, 232));
 }
 
 void paintPanel(QPainter& p, const QRectF& r) {
@@ -161,10 +163,7 @@ void paintPanel(QPainter& p, const QRectF& r) {
 }
 
 void paintBottomBand(QPainter& p, const QRectF& r) {
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(214, 219, 227));
-  g.setColorAt(1, QColor(190, 197, 208));
-  p.fillRect(r, g);
+  fillVertical(p, r, QColor(214, 219, 227), QColor(190, 197, 208));
   p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), kHairline);
 }
 
@@ -172,10 +171,7 @@ void paintEmbossedNotice(QPainter& p, const QRectF& r, const QStringList& lines,
                          bool headingFirst) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(226, 229, 234));
-  g.setColorAt(1, QColor(200, 205, 213));
-  p.fillRect(r, g);
+  fillVertical(p, r, QColor(226, 229, 234), QColor(200, 205, 213));
   if (lines.isEmpty()) {
     p.restore();
     return;
@@ -281,10 +277,7 @@ void paintStartupWarning(QPainter& p, const QRectF& r) {
 void paintAvatar(QPainter& p, const QRectF& r) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(226, 232, 242));
-  g.setColorAt(1, QColor(196, 206, 222));
-  p.fillRect(r, g);
+  fillVertical(p, r, QColor(226, 232, 242), QColor(196, 206, 222));
   p.setClipRect(r);
   const QRectF sq = centredSquare(r);
   const double s = sq.width();
