@@ -63,6 +63,11 @@ class EmblemIconEngine : public QIconEngine {
     paint(&p, QRect(QPoint(0, 0), size), mode, state);
     return pm;
   }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+    return sizes;
+  }
   QIconEngine* clone() const override { return new EmblemIconEngine; }
   QString key() const override { return QStringLiteral("trix-emblem"); }
 };
