@@ -1,13 +1,17 @@
 #include <QApplication>
 
+#include "platform/qt/first_paint.h"
 #include "ui/shell/app_windows.h"
 #include "ui/shell/artwork.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  trix::reportFirstPaintWhenAsked();  // start-up benchmark hook (bench/startup.sh)
   QApplication::setApplicationName(QStringLiteral("trix"));
   QApplication::setApplicationDisplayName(QStringLiteral("T.R.I.X."));
+  // Every window shows the emblem; the desktop entry names the program.
   QApplication::setWindowIcon(trix::art::appIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.trix"));
   trix::AppWindows windows;
   QObject::connect(&windows, &trix::AppWindows::quitRequested, &app,
                    [] { QApplication::exit(0); });

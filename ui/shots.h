@@ -16,5 +16,7 @@ struct ShotSink {
 
 // Each window family adds its states.
 void shootMainWindow(const ShotSink& sink);
+// The start-up notice, the about window (collapsed, expanded), the artwork.
+void shootShellWindows(const ShotSink& sink);
 
 }  // namespace trix

@@ -1,13 +1,16 @@
 #pragma once
-// Opens and closes the program's windows: each exists at most once; the
-// main window lives until the program ends.
+// Opens and closes the program's windows: the start-up notice first, then
+// the main window, which lives until the program ends; the about and graph
+// windows exist at most once each and start afresh at every opening.
 
 #include <QObject>
 #include <QPointer>
 
 namespace trix {
 
+class AboutWindow;
 class MainWindow;
+class NoticeWindow;
 
 class AppWindows : public QObject {
   Q_OBJECT
@@ -15,20 +18,25 @@ class AppWindows : public QObject {
   explicit AppWindows(QObject* parent = nullptr);
   ~AppWindows() override;
 
-  // Shows the first window of the program.
+  // Shows the start-up notice, which hands over to the main window.
   void start();
 
-  // Opens the main window once; later calls leave it as it is.
+  // Opens each window once; while open, a window is left as it is.
   void openMain();
+  void openAbout();
 
+  NoticeWindow* noticeWindow() const;
   MainWindow* mainWindow() const;
+  AboutWindow* aboutWindow() const;
 
  signals:
   // The user asked to end the program.
   void quitRequested();
 
  private:
+  QPointer<NoticeWindow> notice_;
   QPointer<MainWindow> main_;
+  QPointer<AboutWindow> about_;
 };
 
 }  // namespace trix

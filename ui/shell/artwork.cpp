@@ -1,9 +1,11 @@
 #include "ui/shell/artwork.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRadialGradient>
+#include <algorithm>
 
 #include "platform/qt/style.h"
 
@@ -11,30 +13,89 @@ namespace trix::art {
 
 namespace {
 
-const QColor kInk(38, 44, 58);
-const QColor kAccent(200, 40, 40);
+// One small palette for every picture: cool greys, a deep slate, one red.
+const QColor kSlate(34, 44, 66);
+const QColor kSlateLight(60, 76, 108);
+const QColor kInk(36, 42, 54);
+const QColor kRed(196, 36, 40);
+const QColor kAmber(232, 160, 36);
+const QColor kHairline(176, 182, 194);
+
+// A rectangle inset by half a pixel, so that one-pixel outlines fall on
+// whole pixels at ratio 1 and on whole pairs of pixels at ratio 2.
+QRectF hairlineBox(const QRectF& r) { return r.adjusted(0.5, 0.5, -0.5, -0.5); }
+
+// Fills r with a top-to-bottom gradient.
+void fillVertical(QPainter& p, const QRectF& r, const QColor& top, const QColor& bottom) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.fillRect(r, g);
+}
+
+QRectF centredSquare(const QRectF& r) {
+  const double s = std::min(r.width(), r.height());
+  return QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+}
+
+// Largest pixel size, from `from` down to `floor`, at which every line fits `width`.
+int fittingPixelSize(const QStringList& lines, bool bold, int from, int floor, double width) {
+  for (int size = from; size > floor; --size) {
+    const QFontMetricsF fm(uiFont(size, bold));
+    const bool fits = std::all_of(lines.begin(), lines.end(), [&](const QString& l) {
+      return fm.horizontalAdvance(l) <= width;
+    });
+    if (fits) return size;
+  }
+  return floor;
+}
+
+// Renders the emblem at whatever size an icon is asked for.
+class EmblemIconEngine : public QIconEngine {
+ public:
+  void paint(QPainter* p, const QRect& r, QIcon::Mode, QIcon::State) override {
+    paintEmblem(*p, QRectF(r));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    paint(&p, QRect(QPoint(0, 0), size), mode, state);
+    return pm;
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int side : {16, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+    return sizes;
+  }
+  QIconEngine* clone() const override { return new EmblemIconEngine; }
+  QString key() const override { return QStringLiteral("trix-emblem"); }
+};
 
 }  // namespace
 
 void paintFace(QPainter& p, const QRectF& r, bool pressed) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF box = r.adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF box = hairlineBox(r.adjusted(1, 1, -1, -1));
   QLinearGradient g(box.topLeft(), box.bottomLeft());
   if (pressed) {
-    g.setColorAt(0, QColor(176, 180, 188));
-    g.setColorAt(1, QColor(212, 215, 221));
+    g.setColorAt(0, QColor(196, 201, 210));
+    g.setColorAt(1, QColor(218, 222, 229));
   } else {
-    g.setColorAt(0, QColor(250, 251, 252));
-    g.setColorAt(0.5, QColor(232, 234, 238));
-    g.setColorAt(1, QColor(206, 209, 215));
+    g.setColorAt(0, QColor(253, 253, 254));
+    g.setColorAt(1, QColor(224, 228, 234));
   }
-  p.setPen(QPen(pressed ? QColor(110, 114, 124) : QColor(150, 154, 163), 1));
+  p.setPen(QPen(pressed ? QColor(132, 139, 152) : kHairline, 1));
   p.setBrush(g);
-  p.drawRoundedRect(box, 3, 3);
-  if (!pressed) {
-    p.setPen(QPen(QColor(255, 255, 255, 200), 1));
-    p.drawLine(QPointF(box.left() + 3, box.top() + 1.5), QPointF(box.right() - 3, box.top() + 1.5));
+  p.drawRoundedRect(box, 4, 4);
+  if (pressed) {
+    // A soft inner shadow along the top edge.
+    p.setPen(QPen(QColor(0, 0, 0, 28), 1));
+    p.drawLine(QPointF(box.left() + 3, box.top() + 1), QPointF(box.right() - 3, box.top() + 1));
+  } else {
+    p.setPen(QPen(QColor(255, 255, 255), 1));
+    p.drawLine(QPointF(box.left() + 3, box.top() + 1), QPointF(box.right() - 3, box.top() + 1));
   }
   p.restore();
 }
@@ -42,86 +103,80 @@ void paintFace(QPainter& p, const QRectF& r, bool pressed) {
 void paintEmblem(QPainter& p, const QRectF& r) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  const double s = std::min(r.width(), r.height());
-  const QRectF sq(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
-  // Disc
-  QRadialGradient disc(sq.center() - QPointF(s * 0.15, s * 0.2), s * 0.7);
-  disc.setColorAt(0, QColor(230, 70, 60));
-  disc.setColorAt(1, QColor(140, 18, 22));
-  p.setPen(QPen(QColor(90, 10, 14), s * 0.03));
-  p.setBrush(disc);
-  p.drawEllipse(sq.adjusted(s * 0.04, s * 0.04, -s * 0.04, -s * 0.04));
-  // Barbell: bar and two plates on each side.
-  const double cy = sq.center().y();
-  const QColor steel(240, 242, 246);
+  const QRectF sq = centredSquare(r);
+  const double s = sq.width();
+  // Tile: a deep slate rounded square, lit from the top left.
+  const QRectF tile = sq.adjusted(s * 0.03, s * 0.03, -s * 0.03, -s * 0.03);
+  QLinearGradient g(tile.topLeft(), tile.bottomRight());
+  g.setColorAt(0, kSlateLight);
+  g.setColorAt(1, kSlate);
   p.setPen(Qt::NoPen);
-  p.setBrush(steel);
-  p.drawRoundedRect(QRectF(sq.left() + s * 0.14, cy - s * 0.03, s * 0.72, s * 0.06), s * 0.02, s * 0.02);
-  auto plate = [&](double x, double h) {
-    p.drawRoundedRect(QRectF(x, cy - h / 2, s * 0.07, h), s * 0.02, s * 0.02);
+  p.setBrush(g);
+  p.drawRoundedRect(tile, s * 0.22, s * 0.22);
+  // The barbell: a white bar and collars, red inner plates, white outer plates.
+  const QPointF c = tile.center();
+  const double barH = std::max(s * 0.065, 1.0);
+  p.setBrush(QColor(250, 251, 253));
+  p.drawRoundedRect(QRectF(tile.left() + s * 0.1, c.y() - barH / 2, tile.width() - s * 0.2, barH),
+                    barH / 2, barH / 2);
+  auto plate = [&](double centreX, double w, double h, const QColor& colour) {
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(centreX - w / 2, c.y() - h / 2, w, h), w * 0.4, w * 0.4);
   };
-  plate(sq.left() + s * 0.22, s * 0.42);
-  plate(sq.left() + s * 0.30, s * 0.32);
-  plate(sq.right() - s * 0.29, s * 0.42);
-  plate(sq.right() - s * 0.37, s * 0.32);
+  for (double side : {-1.0, 1.0}) {
+    plate(c.x() + side * s * 0.2, s * 0.05, s * 0.16, QColor(250, 251, 253));
+    plate(c.x() + side * s * 0.27, s * 0.09, s * 0.52, kRed.lighter(112));
+    plate(c.x() + side * s * 0.355, s * 0.065, s * 0.36, QColor(250, 251, 253));
+  }
   p.restore();
 }
 
 void paintTitleBand(QPainter& p, const QRectF& band) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(band.topLeft(), band.bottomLeft());
-  g.setColorAt(0, QColor(58, 66, 84));
-  g.setColorAt(1, QColor(30, 35, 47));
-  p.fillRect(band, g);
-  // A thin accent line under the band.
-  p.fillRect(QRectF(band.left(), band.bottom() - 2, band.width(), 2), kAccent);
-  const double h = band.height() - 2;
-  paintEmblem(p, QRectF(band.left() + 6, band.top() + 5, h - 10, h - 10));
-  QFont f = uiFont(22, true);
-  f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+  fillVertical(p, band, QColor(255, 255, 255), QColor(234, 238, 244));
+  // A hairline and a short red accent under the band.
+  p.fillRect(QRectF(band.left(), band.bottom() - 1, band.width(), 1), kHairline);
+  p.fillRect(QRectF(band.left(), band.bottom() - 2, 56, 2), kRed);
+  // The emblem fills the band's leftmost 56 pixels.
+  paintEmblem(p, QRectF(band.left() + 7, band.top() + 7, 42, 42));
+  // The product's name on the upper half of the banner; the lower half is
+  // left plain for the window's own title line.
+  QFont f = uiFont(20, true);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
   p.setFont(f);
-  p.setPen(QColor(255, 255, 255, 235));
-  p.drawText(QRectF(band.left() + h + 6, band.top(), band.width(), h * 0.62),
-             Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("T.R.I.X."));
+  p.setPen(kSlate);
+  p.drawText(QRectF(band.left() + 62, band.top() + 4, band.width() - 62, 30),
+             Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("T.R.I.X."));
   p.restore();
 }
 
 void paintBody(QPainter& p, const QRectF& r) {
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(238, 240, 243));
-  g.setColorAt(1, QColor(214, 218, 224));
-  p.fillRect(r, g);
+  fillVertical(p, r, QColor(242, 244, 247), QColor(222, 226, 232));
 }
 
 void paintPanel(QPainter& p, const QRectF& r) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(250, 251, 252));
-  g.setColorAt(1, QColor(236, 238, 242));
-  p.setPen(QPen(QColor(178, 184, 194), 1));
+  g.setColorAt(0, QColor(255, 255, 255, 235));
+  g.setColorAt(1, QColor(246, 248, 251, 235));
+  p.setPen(QPen(QColor(196, 202, 212), 1));
   p.setBrush(g);
-  p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+  p.drawRoundedRect(hairlineBox(r), 5, 5);
   p.restore();
 }
 
 void paintBottomBand(QPainter& p, const QRectF& r) {
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(200, 205, 213));
-  g.setColorAt(1, QColor(170, 176, 187));
-  p.fillRect(r, g);
-  p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), QColor(150, 156, 167));
+  fillVertical(p, r, QColor(214, 219, 227), QColor(190, 197, 208));
+  p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), kHairline);
 }
 
 void paintEmbossedNotice(QPainter& p, const QRectF& r, const QStringList& lines,
                          bool headingFirst) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(206, 208, 212));
-  g.setColorAt(1, QColor(168, 171, 177));
-  p.fillRect(r, g);
+  fillVertical(p, r, QColor(226, 229, 234), QColor(200, 205, 213));
   if (lines.isEmpty()) {
     p.restore();
     return;
@@ -132,36 +187,114 @@ void paintEmbossedNotice(QPainter& p, const QRectF& r, const QStringList& lines,
   for (int i = 0; i < n; ++i) {
     const bool heading = headingFirst && i == 0;
     const double h = heading ? rowH * 1.6 : rowH;
-    QFont f = uiFont(std::max(8, static_cast<int>(rowH * (heading ? 0.95 : 0.62))), true);
+    const int wanted = std::max(8, static_cast<int>(rowH * (heading ? 0.95 : 0.62)));
+    QFont f = uiFont(fittingPixelSize({lines[i]}, true, wanted, 6, r.width() - 12), true);
     if (heading) f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-    // Shrink a line that would not fit the width.
-    QFontMetricsF fm(f);
-    while (fm.horizontalAdvance(lines[i]) > r.width() - 8 && f.pixelSize() > 6) {
-      f.setPixelSize(f.pixelSize() - 1);
-      fm = QFontMetricsF(f);
-    }
     p.setFont(f);
     const QRectF row(r.left(), y, r.width(), h);
-    p.setPen(QColor(255, 255, 255, 170));
-    p.drawText(row.translated(1, 1), Qt::AlignCenter, lines[i]);
-    p.setPen(QColor(96, 98, 104));
+    // Light below, ink on top: letters pressed into the plate.
+    p.setPen(QColor(255, 255, 255, 190));
+    p.drawText(row.translated(0, 1), Qt::AlignCenter, lines[i]);
+    p.setPen(QColor(88, 94, 106));
     p.drawText(row, Qt::AlignCenter, lines[i]);
     y += h;
   }
   p.restore();
 }
 
-QIcon appIcon() {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    paintEmblem(p, QRectF(0, 0, size, size));
-    p.end();
-    icon.addPixmap(pm);
-  }
-  return icon;
+void paintWarningSign(QPainter& p, const QRectF& r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF sq = centredSquare(r);
+  const double s = sq.width();
+  const double top = sq.top() + s * 0.08, bottom = sq.bottom() - s * 0.1;
+  QPainterPath tri;
+  tri.moveTo(sq.center().x(), top);
+  tri.lineTo(sq.right() - s * 0.04, bottom);
+  tri.lineTo(sq.left() + s * 0.04, bottom);
+  tri.closeSubpath();
+  QPen edge(kAmber.darker(115), s * 0.09);
+  edge.setJoinStyle(Qt::RoundJoin);
+  p.setPen(edge);
+  p.setBrush(kAmber);
+  p.drawPath(tri);
+  // The exclamation mark.
+  p.setPen(Qt::NoPen);
+  p.setBrush(kInk);
+  const double cx = sq.center().x(), w = s * 0.1;
+  p.drawRoundedRect(QRectF(cx - w / 2, top + s * 0.28, w, s * 0.3), w / 2, w / 2);
+  p.drawEllipse(QPointF(cx, bottom - s * 0.13), w * 0.6, w * 0.6);
+  p.restore();
 }
+
+const QStringList& startupWarningLines() {
+  static const QStringList lines{
+      QStringLiteral("ATTENTION"),
+      QStringLiteral("Ces calculs restent approximatifs."),
+      QStringLiteral("Ils ne sont valables que si vous travaillez toutes les filières"),
+      QStringLiteral("énergétiques et si vous êtes habitué aux charges lourdes."),
+  };
+  return lines;
+}
+
+void paintStartupWarning(QPainter& p, const QRectF& r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  // A light card with an amber edge.
+  const QRectF card = hairlineBox(r);
+  p.setPen(QPen(QColor(204, 190, 160), 1));
+  p.setBrush(QColor(255, 252, 244));
+  p.drawRoundedRect(card, 6, 6);
+  QPainterPath edge;
+  edge.addRoundedRect(card, 6, 6);
+  p.setClipPath(edge);
+  p.fillRect(QRectF(card.left(), card.top(), 4, card.height()), kAmber);
+  p.setClipping(false);
+
+  const double sign = std::min(r.height() - 20, 44.0);
+  paintWarningSign(p, QRectF(r.left() + 14, r.center().y() - sign / 2, sign, sign));
+
+  const QStringList& lines = startupWarningLines();
+  const QRectF text(r.left() + sign + 26, r.top() + 6, r.width() - sign - 34, r.height() - 12);
+  const int body = fittingPixelSize(lines.mid(1), false, 11, 7, text.width());
+  QFont heading = uiFont(13, true);
+  heading.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+  const QFont bold = uiFont(body, true);
+  const QFont plain = uiFont(body, false);
+  const double headH = QFontMetricsF(heading).height();
+  const double lineH = QFontMetricsF(plain).height();
+  double y = text.top() + (text.height() - headH - 3 * lineH - 2) / 2;
+  p.setFont(heading);
+  p.setPen(kRed);
+  p.drawText(QRectF(text.left(), y, text.width(), headH), Qt::AlignLeft | Qt::AlignVCenter,
+             lines[0]);
+  y += headH + 2;
+  p.setPen(kInk);
+  for (int i = 1; i < lines.size(); ++i) {
+    p.setFont(i == 1 ? bold : plain);
+    p.drawText(QRectF(text.left(), y, text.width(), lineH), Qt::AlignLeft | Qt::AlignVCenter,
+               lines[i]);
+    y += lineH;
+  }
+  p.restore();
+}
+
+void paintAvatar(QPainter& p, const QRectF& r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  fillVertical(p, r, QColor(226, 232, 242), QColor(196, 206, 222));
+  p.setClipRect(r);
+  const QRectF sq = centredSquare(r);
+  const double s = sq.width();
+  const QPointF c = sq.center();
+  p.setPen(Qt::NoPen);
+  p.setBrush(kSlateLight);
+  // Shoulders, then the head.
+  p.drawEllipse(QPointF(c.x(), sq.bottom() + s * 0.14), s * 0.4, s * 0.42);
+  p.drawEllipse(QPointF(c.x(), c.y() - s * 0.1), s * 0.16, s * 0.16);
+  p.restore();
+}
+
+QIcon appIcon() { return QIcon(new EmblemIconEngine); }
 
 }  // namespace trix::art

@@ -36,7 +36,19 @@ void paintBottomBand(QPainter& p, const QRectF& r);
 void paintEmbossedNotice(QPainter& p, const QRectF& r, const QStringList& lines,
                          bool headingFirst);
 
-// The window icon.
+// A warning triangle with an exclamation mark, in the square centred in r.
+void paintWarningSign(QPainter& p, const QRectF& r);
+
+// The start-up warning (424 x 74 pixels by design): the heading, then the
+// warning that the estimates are approximate.
+void paintStartupWarning(QPainter& p, const QRectF& r);
+// Its lines, heading first.
+const QStringList& startupWarningLines();
+
+// The author's picture: a plain silhouette.
+void paintAvatar(QPainter& p, const QRectF& r);
+
+// The window icon: the emblem, rendered at any size asked.
 QIcon appIcon();
 
 }  // namespace trix::art

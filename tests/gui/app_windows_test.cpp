@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/main/main_window.h"
+#include "ui/shell/about_window.h"
+#include "ui/shell/app_windows.h"
+#include "ui/shell/image_button.h"
+#include "ui/shell/notice_window.h"
+
+using namespace trix;
+
+namespace {
+
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+int countWindows(const char* name) {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String(name)) ++n;
+  return n;
+}
+
+TEST(AppWindows, NoticeHandsOverToExactlyOneMainWindow) {
+  AppWindows app;
+  app.start();
+  QPointer<NoticeWindow> notice = app.noticeWindow();
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_EQ(app.mainWindow(), nullptr);
+  auto* timer = notice->findChild<QTimer*>(QStringLiteral("Timer1"));
+  for (int i = 0; i < 7; ++i) QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_EQ(app.mainWindow(), nullptr);
+  QMetaObject::invokeMethod(timer, "timeout");
+  ASSERT_NE(app.mainWindow(), nullptr);
+  EXPECT_TRUE(app.mainWindow()->isVisible());
+  settle();
+  EXPECT_TRUE(notice.isNull());
+  app.start();  // nothing starts twice
+  EXPECT_EQ(countWindows("Form1"), 1);
+  EXPECT_EQ(countWindows("Form0"), 0);
+}
+
+TEST(AppWindows, AboutOpensOnceAndAfreshAfterClosing) {
+  AppWindows app;
+  app.openMain();
+  MainWindow* main = app.mainWindow();
+  auto* moa = main->findChild<ImageButton*>(QStringLiteral("Moa"));
+  QTest::mouseClick(moa, Qt::LeftButton);
+  AboutWindow* about = app.aboutWindow();
+  ASSERT_NE(about, nullptr);
+  auto* box = about->findChild<QCheckBox*>(QStringLiteral("Check1"));
+  QTest::mouseClick(box, Qt::LeftButton);
+  ASSERT_TRUE(box->isChecked());
+  QTest::mouseClick(moa, Qt::RightButton);
+  EXPECT_EQ(app.aboutWindow(), about);  // the same window, as the user left it
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(countWindows("Form2"), 1);
+
+  QTest::mouseClick(about->findChild<ImageButton*>(QStringLiteral("Quitter")), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(app.aboutWindow(), nullptr);
+  QTest::mouseClick(moa, Qt::LeftButton);
+  ASSERT_NE(app.aboutWindow(), nullptr);
+  EXPECT_FALSE(app.aboutWindow()->findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
+}
+
+TEST(AppWindows, QuitButtonAsksToEndTheProgram) {
+  AppWindows app;
+  app.openMain();
+  QSignalSpy spy(&app, &AppWindows::quitRequested);
+  QTest::mouseClick(app.mainWindow()->findChild<ImageButton*>(QStringLiteral("Quitter")),
+                    Qt::RightButton);
+  EXPECT_EQ(spy.count(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "ui/shell/about_window.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "platform/qt/style.h"
+#include "platform/qt/twips.h"
+#include "ui/shell/art_picture.h"
+#include "ui/shell/artwork.h"
+#include "ui/shell/caption_label.h"
+#include "ui/shell/drag_strip.h"
+#include "ui/shell/image_button.h"
+
+namespace trix {
+
+namespace {
+
+constexpr int kClientWidthTw = 6825;
+
+// The contact shown until the author chooses a public address.
+const char* const kContact = "auteur@example.org";
+
+// A transparent label at `at` (twips), sized to its caption but never wider
+// than the window leaves it: a caption that would not fit is set smaller.
+QLabel* caption(const QString& name, const QString& text, QPoint at, QWidget* parent,
+                QRgb colour = qRgb(0, 0, 0), QFont font = windowFont()) {
+  const int room = parent->width() - px(at.x()) - 4;
+  while (QFontMetrics(font).horizontalAdvance(text) > room && font.pixelSize() > 8)
+    font.setPixelSize(font.pixelSize() - 1);
+  auto* label = makeCaption(name, text, parent, colour, font);
+  label->move(twPoint(at.x(), at.y()));
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TickBox::TickBox(QWidget* parent) : QCheckBox(parent) {}
+
+bool TickBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void TickBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const bool ticked = isChecked();
+  p.setPen(QPen(ticked ? QColor(40, 60, 100) : QColor(120, 128, 142), 1));
+  p.setBrush(ticked ? QColor(52, 78, 128) : (isDown() ? QColor(226, 230, 236) : QColor(Qt::white)));
+  p.drawRoundedRect(box, 2.5, 2.5);
+  if (ticked) {
+    QPen check(Qt::white, std::max(1.5, width() / 7.0));
+    check.setCapStyle(Qt::RoundCap);
+    check.setJoinStyle(Qt::RoundJoin);
+    p.setPen(check);
+    const double w = width(), h = height();
+    p.drawPolyline(QPolygonF{QPointF(w * 0.24, h * 0.52), QPointF(w * 0.43, h * 0.72),
+                             QPointF(w * 0.77, h * 0.3)});
+  }
+  if (hasFocus()) {
+    p.setPen(QPen(QColor(52, 78, 128, 110), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box, 2.5, 2.5);
+  }
+}
+
+AboutWindow::AboutWindow(QWidget* parent)
+    : FramedWindow(kClientWidthTw, kCollapsedOuterTw - 2 * 15, parent) {
+  setObjectName(QStringLiteral("Form2"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  client()->setPainter([](QPainter& p, const QRect& r) {
+    art::paintBody(p, QRectF(r));
+    art::paintTitleBand(p, QRectF(r.left(), r.top(), r.width(), art::kTitleBandPx));
+  });
+  QWidget* c = client();
+
+  // Back to front.
+  caption(QStringLiteral("Label27"),
+                          QStringLiteral("Informations auteur - Octobre 2006"), {840, 570}, c);
+  auto* strip = new DragStrip(c);
+  strip->setGeometry(twRect(0, 0, 6855, 855));  // in front of the heading
+  auto* quit = new ImageButton(c, QStringLiteral("Quitter"), QStringLiteral("X"),
+                               QRect(6420, 135, 340, 280), QPoint(6410, 60), FaceSize::Small,
+                               QStringLiteral("Image5"), QStringLiteral("Image6"));
+  connect(quit, &ImageButton::triggered, this, &QWidget::close);
+
+  caption(QStringLiteral("Label3"), QStringLiteral("T.R.I.X."), {2040, 1080}, c,
+          fromBgr(0x000000FF), uiFont(11, true));
+  caption(QStringLiteral("Label1"), QStringLiteral("> Représentation graphique"), {1800, 1560}, c);
+  caption(QStringLiteral("Label2"), QStringLiteral("> 144 calculs de référence"), {1800, 1320}, c);
+  caption(QStringLiteral("Label4"), QString::fromLatin1(kContact), {2040, 1800}, c,
+          fromBgr(0x00FF0000));
+  auto* bugs = makeCaption(QStringLiteral("Label5"),
+                     QStringLiteral("Merci de me signaler par mail, tous les bugs rencontrés"), c,
+                     fromBgr(0x00808080), uiFont(11, false, true));
+  bugs->setWordWrap(true);
+  bugs->setGeometry(twRect(1800, 2040, 3330, 435));
+
+  new ArtPicture(QStringLiteral("Image1"), twRect(120, 1000, 1500, 1500), &art::paintAvatar, c,
+                 true);
+  new ArtPicture(QStringLiteral("Image2"), twRect(5220, 1000, 1500, 1500),
+                 [](QPainter& p, const QRectF& r) {
+                   p.fillRect(r, QColor(250, 251, 253));
+                   art::paintEmblem(p, r.adjusted(10, 10, -10, -10));
+                 },
+                 c, true);
+  new ArtPicture(QStringLiteral("Image3"), twRect(240, 3120, 6360, 1110),
+                 &art::paintStartupWarning, c);
+  band_ = new ArtPicture(QStringLiteral("Image4"), twRect(0, kCollapsedBandTopTw, kClientWidthTw, 390),
+                         &art::paintBottomBand, c);
+  auto* reminder = caption(
+      QStringLiteral("Label6"),
+      QStringLiteral("Pour rappel : Lire l'avertissement affiché au lancement de l'application !"),
+      {360, 2640}, c);
+  reminder->setAlignment(Qt::AlignCenter);
+  quit->raise();
+
+  box_ = new TickBox(c);
+  box_->setObjectName(QStringLiteral("Check1"));
+  box_->setGeometry(twRect(120, 2640, 200, 200));
+  box_->setFocusPolicy(Qt::StrongFocus);
+  box_->setFocus();
+  connect(box_, &QCheckBox::clicked, this, &AboutWindow::applyBox);
+
+  centreOnScreen();
+}
+
+bool AboutWindow::expanded() const { return box_->isChecked(); }
+
+void AboutWindow::applyBox() {
+  const bool grow = box_->isChecked();
+  setOuterHeightTwips(grow ? kExpandedOuterTw : kCollapsedOuterTw);
+  band_->move(0, px(grow ? kExpandedBandTopTw : kCollapsedBandTopTw));
+}
+
+}  // namespace trix

@@ -1,0 +1,129 @@
+#include "ui/shell/notice_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+#include "platform/numtext.h"
+#include "platform/qt/style.h"
+#include "platform/qt/twips.h"
+#include "ui/shell/art_picture.h"
+#include "ui/shell/artwork.h"
+#include "ui/shell/caption_label.h"
+
+namespace trix {
+
+namespace {
+
+constexpr QRgb kNoticeColour = fromBgr(0x00D1BAB1);
+const char* const kTag = "tag";
+
+}  // namespace
+
+NoticeButton::NoticeButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void NoticeButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor base(kNoticeColour);
+  const bool down = isDown();
+  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QLinearGradient g(box.topLeft(), box.bottomLeft());
+  g.setColorAt(0, down ? base.darker(108) : base.lighter(112));
+  g.setColorAt(1, down ? base.darker(102) : base);
+  p.setBrush(g);
+  p.setPen(QPen(hasFocus() ? QColor(58, 70, 104) : base.darker(135), 1));
+  p.drawRoundedRect(box, 4, 4);
+  if (hasFocus()) {
+    p.setPen(QPen(QColor(255, 255, 255, 140), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 3, 3);
+  }
+  p.setPen(Qt::black);
+  p.setFont(font());
+  p.drawText(rect().translated(0, down ? 1 : 0), Qt::AlignCenter, text());
+}
+
+NoticeWindow::NoticeWindow(QWidget* parent)
+    : FramedWindow(6855, 2100, parent),
+      count_(nullptr),
+      timer_(new QTimer(this)),
+      ok_(new NoticeButton(QStringLiteral("OK"), client())) {
+  setObjectName(QStringLiteral("Form0"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  client()->setPainter([](QPainter& p, const QRect& r) { p.fillRect(r, QColor(kNoticeColour)); });
+
+  new ArtPicture(QStringLiteral("Image1"), twRect(240, 240, 6360, 1110), &art::paintStartupWarning,
+                 client());
+
+  const QString before = QStringLiteral("Lancement automatique de l'application dans");
+  auto* sentence = makeCaption(QStringLiteral("Label2"),
+                                    before + QStringLiteral("    secondes"), client());
+  sentence->move(twPoint(240, 1620));
+  sentence->adjustSize();
+
+  // The count stands in the gap of the four spaces, whatever the font's widths.
+  count_ = makeCaption(QStringLiteral("Label1"), QStringLiteral("8"), client(), qRgb(0, 0, 0),
+                       uiFont(11, true));
+  count_->setAlignment(Qt::AlignCenter);
+  const QFontMetricsF fm(sentence->font());
+  const double gapCentre = fm.horizontalAdvance(before) + fm.horizontalAdvance(QStringLiteral("    ")) / 2;
+  const QSize countSize = twSize(240, 255);
+  count_->setGeometry(sentence->x() + qRound(gapCentre - countSize.width() / 2.0), px(1620),
+                      countSize.width(), countSize.height());
+
+  ok_->setObjectName(QStringLiteral("Command1"));
+  ok_->setGeometry(twRect(5400, 1560, 1215, 315));
+  ok_->setDefault(true);
+  ok_->setAutoDefault(true);
+  ok_->setFocus();
+  connect(ok_, &QPushButton::clicked, this, &NoticeWindow::confirm);
+
+  timer_->setObjectName(QStringLiteral("Timer1"));
+  timer_->setInterval(1000);
+  timer_->setProperty(kTag, QStringLiteral("8"));
+  connect(timer_, &QTimer::timeout, this, &NoticeWindow::tick);
+
+  centreOnScreen();
+}
+
+QString NoticeWindow::remaining() const { return timer_->property(kTag).toString(); }
+
+void NoticeWindow::showEvent(QShowEvent* e) {
+  FramedWindow::showEvent(e);
+  // The eight seconds count from the moment the notice is seen.
+  if (!handedOver_ && !timer_->isActive()) timer_->start();
+}
+
+void NoticeWindow::tick() {
+  if (handedOver_) return;
+  const auto left = parseNumber(remaining().toStdString());
+  const auto next = formatNumber(left.value_or(1) - 1);
+  timer_->setProperty(kTag, QString::fromStdString(next.value_or("0")));
+  count_->setText(remaining());
+  if (parseNumber(remaining().toStdString()).value_or(0) <= 0) finish();
+}
+
+void NoticeWindow::confirm() {
+  timer_->stop();
+  finish();
+}
+
+void NoticeWindow::finish() {
+  if (handedOver_) return;
+  handedOver_ = true;
+  timer_->stop();
+  emit handOver();
+  close();
+}
+
+void NoticeWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    ok_->click();
+    return;
+  }
+  FramedWindow::keyPressEvent(e);
+}
+
+}  // namespace trix

@@ -1,0 +1,56 @@
+#pragma once
+// The start-up notice: the warning that the estimates are approximate and a
+// countdown of eight seconds. It hands over to the main window once, when
+// the count reaches 0 or at once on "OK" (click or Enter), then closes and
+// deletes itself. It has no drag strip and cannot be moved.
+
+#include <QPushButton>
+
+#include "ui/shell/framed_window.h"
+
+class QLabel;
+class QTimer;
+
+namespace trix {
+
+// The notice's "OK": a flat button in the window's colour.
+class NoticeButton : public QPushButton {
+  Q_OBJECT
+ public:
+  NoticeButton(const QString& caption, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+};
+
+class NoticeWindow : public FramedWindow {
+  Q_OBJECT
+ public:
+  explicit NoticeWindow(QWidget* parent = nullptr);
+
+  // The countdown's text as the timer holds it: "8" down to "0".
+  QString remaining() const;
+
+ public slots:
+  // One second of the countdown (what Timer1's timeout runs).
+  void tick();
+
+ signals:
+  // The main window should open now. Emitted exactly once.
+  void handOver();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void confirm();
+  void finish();
+
+  QLabel* count_;
+  QTimer* timer_;
+  NoticeButton* ok_;
+  bool handedOver_ = false;
+};
+
+}  // namespace trix
