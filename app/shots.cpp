@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
   }
   const trix::ShotSink sink{QString::fromLocal8Bit(argv[1])};
   trix::shootMainWindow(sink);
+  trix::shootGraphWindow(sink);
   return 0;
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "ui/cell_reader.h"
+
 class QWidget;
 
 namespace trix {
@@ -14,7 +16,11 @@ struct ShotSink {
   void save(QWidget* window, const QString& name) const;
 };
 
+// The cells of a grid computed for a load text and a repetition count.
+CellReader computedCells(const char* load, int reps);
+
 // Each window family adds its states.
 void shootMainWindow(const ShotSink& sink);
+void shootGraphWindow(const ShotSink& sink);
 
 }  // namespace trix
