@@ -19,8 +19,13 @@ struct ShotSink {
 // The cells of a grid computed for a load text and a repetition count.
 CellReader computedCells(const char* load, int reps);
 
+// A left click in the middle of the named child of `window`.
+void click(QWidget* window, const char* name);
+
 // Each window family adds its states.
 void shootMainWindow(const ShotSink& sink);
 void shootGraphWindow(const ShotSink& sink);
+// The printed sheet goes to <dir>/print-sheet.pdf.
+void shootPrintSheet(const ShotSink& sink);
 
 }  // namespace trix

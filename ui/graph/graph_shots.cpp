@@ -17,14 +17,14 @@ void send(QWidget* w, QEvent::Type type) {
   QApplication::sendEvent(w, &e);
 }
 
+}  // namespace
+
 void click(QWidget* window, const char* name) {
   auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
   if (!w) return;
   send(w, QEvent::MouseButtonPress);
   send(w, QEvent::MouseButtonRelease);
 }
-
-}  // namespace
 
 CellReader computedCells(const char* load, int reps) {
   auto grid = std::make_shared<GridModel>();
