@@ -25,13 +25,7 @@ void BM_FillAndPrintToPdf(benchmark::State& state) {
   trix::click(&graph, "Command2");
 
   trix::PrintServices services = trix::PrintServices::system();
-  services.defaultPrinter = [path] {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setOutputFileName(path);
-    return printer;
-  };
+  services.defaultPrinter = [path] { return trix::pdfPrinter(path); };
   trix::PrintSheet sheet(services);
   for (auto _ : state) {
     if (trix::printResults(graph, cells, sheet) != trix::PrintOutcome::Printed)

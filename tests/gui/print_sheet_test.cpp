@@ -22,14 +22,6 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setPageSize(QPageSize(QPageSize::A4));
-  printer->setOutputFileName(path);
-  return printer;
-}
-
 // The graph window wired to the sheet as the program wires them; the
 // default printer is a PDF file and every dialog is answered by the test.
 struct PrintFixture : ::testing::Test {

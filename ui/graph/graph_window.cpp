@@ -8,6 +8,7 @@
 #include "engine/formulas.h"
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
+#include "ui/labels.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
 
@@ -27,9 +28,7 @@ class OptionLabel : public QLabel {
     setObjectName(name);
     setGeometry(twRect(tw.x(), tw.y(), tw.width(), tw.height()));
     setAlignment(Qt::AlignCenter);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    setColour(this, QPalette::WindowText, Qt::black);
   }
 
  protected:
@@ -63,25 +62,6 @@ constexpr std::array<FormulaButton, 13> kFormulaButtons = {{
 
 QString imageName(int n) { return QStringLiteral("Image%1").arg(n); }
 
-QLabel* transparentLabel(QWidget* parent, const QString& name, const QString& text, QPoint tw,
-                         const QFont& font, const QColor& colour) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setFont(font);
-  QPalette pal = l->palette();
-  pal.setColor(QPalette::WindowText, colour);
-  l->setPalette(pal);
-  l->move(twPoint(tw.x(), tw.y()));
-  l->adjustSize();
-  return l;
-}
-
-void setTextColour(QWidget* w, const QColor& c) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, c);
-  w->setPalette(pal);
-}
-
 }  // namespace
 
 GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
@@ -103,10 +83,10 @@ GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
   buildMenus();
   buildHiddenElements();
 
-  transparentLabel(client(), QStringLiteral("Label11"),
-                   QStringLiteral("Veuillez choisir une des formules disponibles pour en afficher "
-                                  "les résultats..."),
-                   QPoint(840, 570), windowFont(), QColor(226, 230, 238));
+  captionLabel(client(), QStringLiteral("Label11"),
+               QStringLiteral("Veuillez choisir une des formules disponibles pour en afficher "
+                              "les résultats..."),
+               QRect(840, 570, 0, 0), Qt::AlignLeft, windowFont(), QColor(226, 230, 238));
   auto* strip = new DragStrip(client());
   strip->setGeometry(twRect(0, 0, kClientWidth, 855));
 
@@ -143,9 +123,9 @@ void GraphWindow::buildChart() {
     chart::paint(p, chartStyle(), segments_);
   });
 
-  title_ = transparentLabel(panel_, QStringLiteral("Descriptif"),
-                            QString::fromUtf8(kNoCurveTitle.data(), kNoCurveTitle.size()),
-                            QPoint(1080, 150), uiFont(11, true, true), Qt::white);
+  title_ = captionLabel(panel_, QStringLiteral("Descriptif"),
+                        QString::fromUtf8(kNoCurveTitle.data(), kNoCurveTitle.size()),
+                        QRect(1080, 150, 0, 0), Qt::AlignLeft, uiFont(11, true, true), Qt::white);
 }
 
 void GraphWindow::buildButtons() {
@@ -165,8 +145,8 @@ void GraphWindow::buildButtons() {
   connect(print, &ImageButton::triggered, this, &GraphWindow::printRequested);
   connect(close, &ImageButton::triggered, this, &QWidget::close);
 
-  transparentLabel(client(), QStringLiteral("Label12"), QStringLiteral("Formules :"),
-                   QPoint(7440, 1080), uiFont(11, true), Qt::black);
+  captionLabel(client(), QStringLiteral("Label12"), QStringLiteral("Formules :"),
+               QRect(7440, 1080, 0, 0), Qt::AlignLeft, uiFont(11, true), Qt::black);
 
   for (const FormulaButton& b : kFormulaButtons) {
     const std::string_view caption = formula(b.formula).buttonCaption;
@@ -303,7 +283,7 @@ void GraphWindow::plot(int f) {
 
 void GraphWindow::applyScheme(Scheme s) {
   scheme_ = s;
-  setTextColour(title_, schemeColours(s).title);
+  setColour(title_, QPalette::WindowText, schemeColours(s).title);
   schemePictures_ = logo1_->isChecked();
   panel_->update();
   area_->update();

@@ -17,6 +17,7 @@
 #include "platform/qt/twips.h"
 #include "ui/graph/chart.h"
 #include "ui/graph/graph_window.h"
+#include "ui/labels.h"
 #include "ui/shell/artwork.h"
 
 namespace trix {
@@ -113,29 +114,9 @@ QString text(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-// A transparent label; width 0 sizes it to its text.
 QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect tw,
               Qt::Alignment align, const QFont& font, const QColor& colour) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setFont(font);
-  l->setAlignment(align | Qt::AlignTop);
-  QPalette pal = l->palette();
-  pal.setColor(QPalette::WindowText, colour);
-  l->setPalette(pal);
-  if (tw.width() > 0) {
-    l->setGeometry(twRect(tw.x(), tw.y(), tw.width(), tw.height()));
-  } else {
-    l->move(twPoint(tw.x(), tw.y()));
-    l->adjustSize();
-  }
-  return l;
-}
-
-void setTextColour(QLineEdit* cell, const QColor& c) {
-  QPalette pal = cell->palette();
-  pal.setColor(QPalette::Text, c);
-  cell->setPalette(pal);
+  return captionLabel(parent, QString::fromLatin1(name), caption, tw, align, font, colour);
 }
 
 chart::Style sheetChartStyle() {
@@ -297,13 +278,13 @@ void PrintSheet::fill(const QString& curveTitle, const curve::Segments& segments
     for (int k = 1; k <= 10; ++k) {
       QLineEdit* c = cell(f, k);
       c->setText(cells ? cells(f, k) : QString());
-      setTextColour(c, Qt::black);  // no mark of an earlier print survives
+      setColour(c, QPalette::Text, Qt::black);  // no mark of an earlier print survives
     }
   for (int k = 1; k <= 10; ++k)
     if (cell(1, k)->text() == cell(2, k)->text())
-      for (int f = 1; f <= kFormulaCount; ++f) setTextColour(cell(f, k), kRed);
+      for (int f = 1; f <= kFormulaCount; ++f) setColour(cell(f, k), QPalette::Text, kRed);
   if (const int plotted = formulaForCurveTitle(curveTitle.toStdString()))
-    for (int k = 1; k <= 10; ++k) setTextColour(cell(plotted, k), kRed);
+    for (int k = 1; k <= 10; ++k) setColour(cell(plotted, k), QPalette::Text, kRed);
 }
 
 bool PrintSheet::render(QPrinter& printer) {
@@ -332,13 +313,17 @@ PrintOutcome PrintSheet::print(QWidget* parent) {
   const QString path = services_.choosePdfFile(parent, pdfName(services_.now().date()));
   if (path.isEmpty()) return PrintOutcome::NotPrinted;
 
-  QPrinter pdf(QPrinter::HighResolution);
-  pdf.setOutputFormat(QPrinter::PdfFormat);
-  pdf.setPageSize(QPageSize(QPageSize::A4));
-  pdf.setOutputFileName(path);
-  if (render(pdf)) return PrintOutcome::SavedAsPdf;
+  if (render(*pdfPrinter(path))) return PrintOutcome::SavedAsPdf;
   services_.tell(parent, QStringLiteral("Le fichier PDF n'a pas pu être enregistré :\n%1").arg(path));
   return PrintOutcome::NotPrinted;
+}
+
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setOutputFileName(path);
+  return printer;
 }
 
 PrintOutcome printResults(GraphWindow& graph, const CellReader& cells, PrintSheet& sheet) {

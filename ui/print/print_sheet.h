@@ -85,6 +85,9 @@ class PrintSheet : public QWidget {
   std::array<std::array<QLineEdit*, 11>, 14> cells_{};  // [formula][row], from 1
 };
 
+// A printer that writes an A4 PDF file.
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path);
+
 // The print of the graph window's button: fills the sheet from the window
 // and the cells as they stand, then prints it.
 PrintOutcome printResults(GraphWindow& graph, const CellReader& cells, PrintSheet& sheet);

@@ -15,13 +15,7 @@ void shootPrintSheet(const ShotSink& sink) {
 
   PrintServices services = PrintServices::system();
   const QString path = QDir(sink.dir).filePath(QStringLiteral("print-sheet.pdf"));
-  services.defaultPrinter = [path] {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setOutputFileName(path);
-    return printer;
-  };
+  services.defaultPrinter = [path] { return pdfPrinter(path); };
   QDir().mkpath(sink.dir);
   PrintSheet sheet(services);
   printResults(graph, cells, sheet);
