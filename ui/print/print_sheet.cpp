@@ -307,14 +307,17 @@ PrintOutcome PrintSheet::print(QWidget* parent) {
 
   const QString why = printer ? QStringLiteral("L'impression a échoué.")
                               : QStringLiteral("Aucune imprimante par défaut n'est disponible.");
-  if (!services_.offerPdf(
+  if (!services_.offerPdf || !services_.choosePdfFile ||
+      !services_.offerPdf(
           parent, why + QStringLiteral("\n\nVoulez-vous enregistrer la page dans un fichier PDF ?")))
     return PrintOutcome::NotPrinted;
-  const QString path = services_.choosePdfFile(parent, pdfName(services_.now().date()));
+  const QDate today = services_.now ? services_.now().date() : QDate::currentDate();
+  const QString path = services_.choosePdfFile(parent, pdfName(today));
   if (path.isEmpty()) return PrintOutcome::NotPrinted;
 
   if (render(*pdfPrinter(path))) return PrintOutcome::SavedAsPdf;
-  services_.tell(parent, QStringLiteral("Le fichier PDF n'a pas pu être enregistré :\n%1").arg(path));
+  if (services_.tell)
+    services_.tell(parent, QStringLiteral("Le fichier PDF n'a pas pu être enregistré :\n%1").arg(path));
   return PrintOutcome::NotPrinted;
 }
 
@@ -327,7 +330,9 @@ std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
 }
 
 PrintOutcome printResults(GraphWindow& graph, const CellReader& cells, PrintSheet& sheet) {
-  sheet.fill(graph.curveTitle(), graph.segments(), cells, sheet.services().now());
+  const PrintServices& s = sheet.services();
+  sheet.fill(graph.curveTitle(), graph.segments(), cells,
+             s.now ? s.now() : QDateTime::currentDateTime());
   return sheet.print(&graph);
 }
 

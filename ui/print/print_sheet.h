@@ -21,7 +21,8 @@ namespace trix {
 
 class GraphWindow;
 
-// What printing needs from the system; tests replace each part.
+// What printing needs from the system; tests replace each part. Without a
+// clock the system time is used; without dialogs no PDF is offered.
 struct PrintServices {
   std::function<QDateTime()> now;
   // The system's default printer, or null when there is none.
