@@ -15,5 +15,7 @@ int main(int argc, char** argv) {
   const trix::ShotSink sink{QString::fromLocal8Bit(argv[1])};
   trix::shootMainWindow(sink);
   trix::shootShellWindows(sink);
+  trix::shootGraphWindow(sink);
+  trix::shootPrintSheet(sink);
   return 0;
 }

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
+#include "ui/print/print_sheet.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/app_windows.h"
 #include "ui/shell/image_button.h"
@@ -76,6 +83,52 @@ TEST(AppWindows, QuitButtonAsksToEndTheProgram) {
   QTest::mouseClick(app.mainWindow()->findChild<ImageButton*>(QStringLiteral("Quitter")),
                     Qt::RightButton);
   EXPECT_EQ(spy.count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppWindows, GraphOpensOnceFromAComputedGridAndPrintsItsCurve) {
+  AppWindows app;
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+  PrintServices services;
+  services.defaultPrinter = [pdf] { return pdfPrinter(pdf); };
+  app.setPrintServices(services);
+  app.openMain();
+  MainWindow* main = app.mainWindow();
+  main->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(QStringLiteral("100"));
+  auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
+  list->setCurrentIndex(4);
+  emit list->activated(4);
+
+  auto* graphButton = main->findChild<ImageButton*>(QStringLiteral("Graphique"));
+  QTest::mouseClick(graphButton, Qt::LeftButton);
+  GraphWindow* graph = app.graphWindow();
+  ASSERT_NE(graph, nullptr);
+  QTest::mouseClick(graphButton, Qt::LeftButton);
+  EXPECT_EQ(app.graphWindow(), graph);
+  EXPECT_EQ(countWindows("Form3"), 1);
+
+  QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Command2")), Qt::LeftButton);
+  EXPECT_EQ(graph->curveTitle(), "Courbe de la formule de Epley");
+  EXPECT_EQ(app.printSheet(), nullptr);  // made at the first print
+  QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Imprimer")), Qt::LeftButton);
+  ASSERT_NE(app.printSheet(), nullptr);
+  EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+  const QRgb red = qRgb(255, 0, 0);
+  EXPECT_EQ(app.printSheet()->cell(2, 1)->palette().color(QPalette::Text).rgb(), red);
+  EXPECT_EQ(app.printSheet()->cell(7, 5)->palette().color(QPalette::Text).rgb(), red);
+  EXPECT_NE(app.printSheet()->cell(7, 4)->palette().color(QPalette::Text).rgb(), red);
+  EXPECT_EQ(app.printSheet()->cell(13, 1)->text(), "114,8");
+
+  QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Tchao")), Qt::LeftButton);
+  settle();
+  EXPECT_EQ(app.graphWindow(), nullptr);
+  QTest::mouseClick(graphButton, Qt::LeftButton);
+  ASSERT_NE(app.graphWindow(), nullptr);
+  EXPECT_EQ(app.graphWindow()->curveTitle(), "Pas de formule choisie pour le moment...");
 }
 
 }  // namespace

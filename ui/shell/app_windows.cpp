@@ -1,5 +1,6 @@
 #include "ui/shell/app_windows.h"
 
+#include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/notice_window.h"
@@ -9,6 +10,7 @@ namespace trix {
 AppWindows::AppWindows(QObject* parent) : QObject(parent) {}
 
 AppWindows::~AppWindows() {
+  delete graph_;
   delete about_;
   delete main_;
   delete notice_;
@@ -26,6 +28,7 @@ void AppWindows::openMain() {
   main_ = new MainWindow;
   connect(main_, &MainWindow::quitRequested, this, &AppWindows::quitRequested);
   connect(main_, &MainWindow::aboutRequested, this, &AppWindows::openAbout);
+  connect(main_, &MainWindow::graphRequested, this, &AppWindows::openGraph);
   main_->show();
 }
 
@@ -35,8 +38,23 @@ void AppWindows::openAbout() {
   about_->show();
 }
 
+void AppWindows::openGraph() {
+  if (graph_ || !main_) return;
+  graph_ = new GraphWindow(main_->cellReader());
+  connect(graph_, &GraphWindow::printRequested, this, &AppWindows::print);
+  graph_->show();
+}
+
+void AppWindows::print() {
+  if (!graph_ || !main_) return;
+  if (!sheet_)
+    sheet_ = std::make_unique<PrintSheet>(printServices_.value_or(PrintServices::system()));
+  printResults(*graph_, main_->cellReader(), *sheet_);
+}
+
 NoticeWindow* AppWindows::noticeWindow() const { return notice_.data(); }
 MainWindow* AppWindows::mainWindow() const { return main_.data(); }
 AboutWindow* AppWindows::aboutWindow() const { return about_.data(); }
+GraphWindow* AppWindows::graphWindow() const { return graph_.data(); }
 
 }  // namespace trix

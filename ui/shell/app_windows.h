@@ -1,14 +1,20 @@
 #pragma once
 // Opens and closes the program's windows: the start-up notice first, then
 // the main window, which lives until the program ends; the about and graph
-// windows exist at most once each and start afresh at every opening.
+// windows exist at most once each and start afresh at every opening; the
+// print sheet is made at the first print and lives until the end.
 
 #include <QObject>
 #include <QPointer>
+#include <memory>
+#include <optional>
+
+#include "ui/print/print_sheet.h"
 
 namespace trix {
 
 class AboutWindow;
+class GraphWindow;
 class MainWindow;
 class NoticeWindow;
 
@@ -24,10 +30,20 @@ class AppWindows : public QObject {
   // Opens each window once; while open, a window is left as it is.
   void openMain();
   void openAbout();
+  void openGraph();
+
+  // Fills the print sheet from the graph window and the main window's cells
+  // and prints it. The sheet is made at the first print and kept.
+  void print();
+
+  // What printing uses instead of the system's printer and dialogs.
+  void setPrintServices(PrintServices services) { printServices_ = std::move(services); }
 
   NoticeWindow* noticeWindow() const;
   MainWindow* mainWindow() const;
   AboutWindow* aboutWindow() const;
+  GraphWindow* graphWindow() const;
+  PrintSheet* printSheet() const { return sheet_.get(); }
 
  signals:
   // The user asked to end the program.
@@ -37,6 +53,9 @@ class AppWindows : public QObject {
   QPointer<NoticeWindow> notice_;
   QPointer<MainWindow> main_;
   QPointer<AboutWindow> about_;
+  QPointer<GraphWindow> graph_;
+  std::unique_ptr<PrintSheet> sheet_;
+  std::optional<PrintServices> printServices_;
 };
 
 }  // namespace trix

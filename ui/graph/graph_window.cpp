@@ -1,0 +1,297 @@
+#include "ui/graph/graph_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "engine/formulas.h"
+#include "platform/qt/style.h"
+#include "platform/qt/twips.h"
+#include "ui/labels.h"
+#include "ui/shell/drag_strip.h"
+#include "ui/shell/image_button.h"
+
+namespace trix {
+
+namespace {
+
+constexpr int kClientWidth = 8655;
+constexpr int kClientHeight = 8250;
+
+// A menu option: acts on a click, a press and a release on the same label.
+class OptionLabel : public QLabel {
+ public:
+  OptionLabel(QWidget* parent, const QString& name, const QString& caption, QRect tw,
+              std::function<void()> onClick)
+      : QLabel(caption, parent), onClick_(std::move(onClick)) {
+    setObjectName(name);
+    setGeometry(twRect(tw.x(), tw.y(), tw.width(), tw.height()));
+    setAlignment(Qt::AlignCenter);
+    setColour(this, QPalette::WindowText, Qt::black);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { armed_ = true; }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    const bool click = armed_ && rect().contains(e->position().toPoint());
+    armed_ = false;
+    if (click && onClick_) onClick_();
+  }
+
+ private:
+  std::function<void()> onClick_;
+  bool armed_ = false;
+};
+
+// Formula buttons from top to bottom: formula, label top, label height.
+struct FormulaButton {
+  int formula;
+  int top;
+  int height;
+  int releasedImage;
+  int pressedImage;
+};
+constexpr std::array<FormulaButton, 13> kFormulaButtons = {{
+    {1, 1620, 315, 15, 16}, {2, 2100, 315, 17, 18},  {3, 2580, 315, 19, 20},
+    {4, 3060, 315, 21, 22}, {5, 3540, 315, 23, 24},  {6, 4020, 315, 25, 26},
+    {7, 4500, 315, 27, 28}, {9, 4995, 300, 29, 30},  {10, 5475, 300, 31, 32},
+    {8, 5955, 300, 33, 34}, {11, 6435, 300, 35, 36}, {12, 6915, 300, 45, 46},
+    {13, 7395, 300, 47, 48},
+}};
+
+QString imageName(int n) { return QStringLiteral("Image%1").arg(n); }
+
+}  // namespace
+
+GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
+    : FramedWindow(kClientWidth, kClientHeight, parent), cells_(std::move(cells)) {
+  setObjectName(QStringLiteral("Form3"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  client()->setPainter([](QPainter& p, const QRect& r) {
+    art::paintGraphBackground(p, QRectF(r));
+    // Shape1: a white frame around the chart panel.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::white);
+    p.setBrush(Qt::NoBrush);
+    const QRect frame = twRect(225, 1545, 6950, 5870);
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+  });
+
+  buildChart();
+  buildButtons();
+  buildMenus();
+  buildHiddenElements();
+
+  captionLabel(client(), QStringLiteral("Label11"),
+               QStringLiteral("Veuillez choisir une des formules disponibles pour en afficher "
+                              "les résultats..."),
+               QRect(840, 570, 0, 0), Qt::AlignLeft, windowFont(), QColor(226, 230, 238));
+  auto* strip = new DragStrip(client());
+  strip->setGeometry(twRect(0, 0, kClientWidth, 855));
+
+  colourMenu_->raise();
+  widthMenu_->raise();
+
+  // Load: the "bleu" scheme with its pictures, whatever logo1 says.
+  applyScheme(Scheme::Bleu);
+  schemePictures_ = true;
+}
+
+void GraphWindow::buildChart() {
+  panel_ = new ClientArea(client());
+  panel_->setObjectName(QStringLiteral("Picture0"));
+  panel_->setGeometry(twRect(240, 1560, 6920, 5840));
+  static_cast<ClientArea*>(panel_)->setPainter([this](QPainter& p, const QRect& r) {
+    p.fillRect(r, schemeColours(scheme_).background);
+    if (schemePictures_)
+      art::paintSchemePanel(p, QRectF(QPointF(0, 0), art::kSchemePanelPx), scheme_);
+    else
+      art::paintGraphBackground(p, QRectF(QPointF(0, 0), art::kGraphWindowPx));
+  });
+
+  area_ = new ClientArea(panel_);
+  area_->setObjectName(QStringLiteral("Picture1"));
+  area_->setGeometry(twRect(0, 480, chart::kWidth, chart::kHeight));
+  static_cast<ClientArea*>(area_)->setPainter([this](QPainter& p, const QRect& r) {
+    p.fillRect(r, schemeColours(scheme_).background);
+    if (schemePictures_)
+      art::paintSchemeChart(p, QRectF(QPointF(0, 0), art::kSchemeChartPx), scheme_);
+    else  // the picture's top left corner at the area's
+      art::paintGraphBackground(p, QRectF(QPointF(0, 0), art::kGraphWindowPx));
+    p.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
+    chart::paint(p, chartStyle(), segments_);
+  });
+
+  title_ = captionLabel(panel_, QStringLiteral("Descriptif"),
+                        QString::fromUtf8(kNoCurveTitle.data(), kNoCurveTitle.size()),
+                        QRect(1080, 150, 0, 0), Qt::AlignLeft, uiFont(11, true, true), Qt::white);
+}
+
+void GraphWindow::buildButtons() {
+  using T = ImageButton::Trigger;
+  auto wide = [this](const char* name, const char* caption, int left, int released, int pressed,
+                     T trigger) {
+    return new ImageButton(client(), QString::fromLatin1(name), QString::fromUtf8(caption),
+                           QRect(left, 1035, 990, 300), QPoint(left, 960), FaceSize::Wide,
+                           imageName(released), imageName(pressed), trigger);
+  };
+  auto* colour = wide("Graphique", "Couleur", 120, 9, 10, T::Press);
+  auto* width = wide("Logo", "Visibilité", 1200, 37, 38, T::Press);
+  auto* print = wide("Imprimer", "Imprimer", 2280, 40, 41, T::ReleaseThenFace);
+  auto* close = wide("Tchao", "FERMER", 3360, 43, 44, T::Release);
+  connect(colour, &ImageButton::triggered, this, [this] { colourMenu_->show(); });
+  connect(width, &ImageButton::triggered, this, [this] { widthMenu_->show(); });
+  connect(print, &ImageButton::triggered, this, &GraphWindow::printRequested);
+  connect(close, &ImageButton::triggered, this, &QWidget::close);
+
+  captionLabel(client(), QStringLiteral("Label12"), QStringLiteral("Formules :"),
+               QRect(7440, 1080, 0, 0), Qt::AlignLeft, uiFont(11, true), Qt::black);
+
+  for (const FormulaButton& b : kFormulaButtons) {
+    const std::string_view caption = formula(b.formula).buttonCaption;
+    const int faceTop = b.top - (b.height == 315 ? 60 : 75);
+    auto* button = new ImageButton(
+        client(), QStringLiteral("Command%1").arg(b.formula),
+        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+        QRect(7440, b.top, 990, b.height), QPoint(7440, faceTop), FaceSize::Wide,
+        imageName(b.releasedImage), imageName(b.pressedImage), T::Press);
+    connect(button, &ImageButton::triggered, this, [this, f = b.formula] { plot(f); });
+  }
+}
+
+void GraphWindow::buildMenus() {
+  auto menu = [this](const char* name, QRect tw) {
+    auto* m = new QWidget(client());
+    m->setObjectName(QString::fromLatin1(name));
+    m->setGeometry(twRect(tw.x(), tw.y(), tw.width(), tw.height()));
+    m->setAutoFillBackground(true);
+    m->setPalette(QPalette());  // the system's window colour
+    m->hide();
+    return m;
+  };
+  // Pictures are listed front first; each is created behind the ones before it.
+  auto pictures = [](QWidget* m, std::initializer_list<std::pair<int, int>> imagesTops) {
+    QWidget* previous = nullptr;
+    for (auto [image, top] : imagesTops) {
+      auto* face = new FacePicture(FaceSize::Wide, true, m);
+      face->setObjectName(imageName(image));
+      face->move(twPoint(0, top));
+      if (previous) face->stackUnder(previous);
+      previous = face;
+    }
+  };
+
+  colourMenu_ = menu("Picture2", QRect(120, 1350, 990, 1455));
+  pictures(colourMenu_, {{12, 0}, {11, 240}, {13, 720}, {14, 1080}});
+  for (int i = 1; i <= 4; ++i) {
+    const auto s = static_cast<Scheme>(i);
+    new OptionLabel(colourMenu_, QStringLiteral("Option%1").arg(i),
+                    QString::fromLatin1(schemeColours(s).caption),
+                    QRect(0, 75 + 360 * (i - 1), 990, 300), [this, s] {
+                      colourMenu_->hide();
+                      applyScheme(s);
+                    });
+  }
+
+  widthMenu_ = menu("Picture3", QRect(1200, 1350, 990, 735));
+  pictures(widthMenu_, {{39, 0}, {42, 240}});
+  for (int w = 1; w <= 2; ++w)
+    new OptionLabel(widthMenu_, QStringLiteral("Option%1").arg(4 + w),
+                    QStringLiteral("courbe %1").arg(w), QRect(0, 75 + 360 * (w - 1), 990, 300),
+                    [this, w] {
+                      setCurveWidth(w);
+                      widthMenu_->hide();
+                    });
+}
+
+void GraphWindow::buildHiddenElements() {
+  // Below and right of the client area: they exist but are never seen.
+  for (int k = 1; k <= curve::kPoints; ++k) {
+    auto* value = new QLineEdit(QStringLiteral("0"), client());
+    value->setObjectName(QStringLiteral("Graph%1").arg(k));
+    value->setReadOnly(true);
+    value->setAlignment(Qt::AlignCenter);
+    value->setFocusPolicy(Qt::NoFocus);
+    value->setGeometry(twRect(1320 + 600 * (k - 1), 8640, 495, 285));
+    values_[static_cast<size_t>(k - 1)] = value;
+  }
+  // Image1 .. Image8: the panel and chart pictures of each scheme, stretched.
+  for (int i = 0; i < 8; ++i) {
+    auto* holder = new ClientArea(client());
+    holder->setObjectName(imageName(i + 1));
+    holder->setGeometry(twRect(1200 + 840 * i, 9000, 795, 480));
+    const auto s = static_cast<Scheme>(i / 2 + 1);
+    const bool chartPicture = i % 2;
+    holder->setPainter([s, chartPicture](QPainter& p, const QRect& r) {
+      if (chartPicture) art::paintSchemeChart(p, QRectF(r), s);
+      else art::paintSchemePanel(p, QRectF(r), s);
+    });
+  }
+  const struct { const char* name; QPoint at; bool ticked; } boxes[] = {
+      {"logo1", {9120, 960}, true},
+      {"logo2", {9120, 1200}, false},
+      {"Logo3", {9960, 960}, false},
+      {"Logo4", {9960, 1200}, false},
+  };
+  for (const auto& b : boxes) {
+    auto* box = new QCheckBox(QString::fromLatin1(b.name), client());
+    box->setObjectName(QString::fromLatin1(b.name));
+    box->move(twPoint(b.at.x(), b.at.y()));
+    box->setChecked(b.ticked);
+    if (b.ticked) logo1_ = box;
+  }
+}
+
+QString GraphWindow::curveTitle() const { return title_->text(); }
+
+std::array<QPair<float, float>, curve::kSegments> GraphWindow::segmentEnds() const {
+  std::array<QPair<float, float>, curve::kSegments> ends;
+  for (size_t i = 0; i < ends.size(); ++i) ends[i] = {segments_[i].y1, segments_[i].y2};
+  return ends;
+}
+
+chart::Style GraphWindow::chartStyle() const {
+  const SchemeColours& c = schemeColours(scheme_);
+  chart::Style s;
+  s.curve = c.curve;
+  s.curveWidthPx = curveWidthPx_;
+  s.axes = c.axes;
+  s.grid = c.grid;
+  s.repLabels = s.loadLabels = s.repsCaption = c.labels;
+  s.loadLabelPlaces = &chart::kScreenLoadLabels;
+  s.backToFront = chart::kScreenOrder;
+  return s;
+}
+
+void GraphWindow::plot(int f) {
+  const auto texts = curve::valueTexts(
+      [this, f](int row) { return cells_ ? cells_(f, row).toStdString() : std::string(); });
+  if (!texts) return;  // a cell is empty or not a number: the plot stays as it is
+  for (int k = 1; k <= curve::kPoints; ++k) {
+    QLineEdit* value = values_[static_cast<size_t>(k - 1)];
+    value->setText(QString::fromStdString((*texts)[static_cast<size_t>(k - 1)]));
+    // The field is the store: the segments are set from what it holds.
+    if (const auto y = curve::ordinateOfText(value->text().toStdString()))
+      curve::setPoint(segments_, k, *y);
+  }
+  const std::string_view title = formula(f).curveTitle;
+  title_->setText(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+  title_->adjustSize();
+  area_->update();
+}
+
+void GraphWindow::applyScheme(Scheme s) {
+  scheme_ = s;
+  setColour(title_, QPalette::WindowText, schemeColours(s).title);
+  schemePictures_ = logo1_->isChecked();
+  panel_->update();
+  area_->update();
+}
+
+void GraphWindow::setCurveWidth(int px) {
+  curveWidthPx_ = px;
+  area_->update();
+}
+
+}  // namespace trix

@@ -1,0 +1,70 @@
+#pragma once
+// The graph window: the curve of one formula for 1 to 10 repetitions, read
+// from the main window's cells when its button is pressed, with four colour
+// schemes and two line widths. Each opening starts afresh: closing destroys
+// the window.
+
+#include <QPair>
+#include <array>
+
+#include "engine/curve.h"
+#include "ui/cell_reader.h"
+#include "ui/graph/chart.h"
+#include "ui/graph/graph_art.h"
+#include "ui/shell/framed_window.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace trix {
+
+class GraphWindow : public FramedWindow {
+  Q_OBJECT
+ public:
+  explicit GraphWindow(CellReader cells, QWidget* parent = nullptr);
+
+  // The caption of Descriptif: the plotted formula's title.
+  QString curveTitle() const;
+  // Y1 and Y2 of Trait02 .. Trait10, in twips of the chart area.
+  std::array<QPair<float, float>, curve::kSegments> segmentEnds() const;
+  const curve::Segments& segments() const { return segments_; }
+
+  Scheme scheme() const { return scheme_; }
+  int curveWidthPx() const { return curveWidthPx_; }
+  // True while the chart panels show the scheme's pictures rather than the
+  // window's background.
+  bool showsSchemePictures() const { return schemePictures_; }
+
+  // The chart as the screen shows it now.
+  chart::Style chartStyle() const;
+
+ signals:
+  // Imprimer was released; emitted before its face comes back.
+  void printRequested();
+
+ private:
+  void plot(int f);
+  void applyScheme(Scheme s);
+  void setCurveWidth(int px);
+  void buildButtons();
+  void buildChart();
+  void buildMenus();
+  void buildHiddenElements();
+
+  CellReader cells_;
+  curve::Segments segments_;
+  Scheme scheme_ = Scheme::Bleu;
+  int curveWidthPx_ = 1;
+  bool schemePictures_ = true;
+
+  QWidget* panel_ = nullptr;      // Picture0
+  QWidget* area_ = nullptr;       // Picture1
+  QLabel* title_ = nullptr;       // Descriptif
+  QWidget* colourMenu_ = nullptr; // Picture2
+  QWidget* widthMenu_ = nullptr;  // Picture3
+  QCheckBox* logo1_ = nullptr;
+  std::array<QLineEdit*, curve::kPoints> values_{};  // Graph1 .. Graph10
+};
+
+}  // namespace trix

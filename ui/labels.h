@@ -1,0 +1,18 @@
+#pragma once
+// Small helpers for the labels that windows place in twips.
+
+#include <QLabel>
+#include <QPalette>
+
+namespace trix {
+
+// Sets one colour of a widget's palette.
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
+
+// A transparent caption label named `name`, in `font` and `colour`, at
+// tw's left and top (twips). A width of 0 sizes it to its text; otherwise it
+// gets tw's size and its text is aligned in it, at the top.
+QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, QRect tw,
+                     Qt::Alignment align, const QFont& font, const QColor& colour);
+
+}  // namespace trix
