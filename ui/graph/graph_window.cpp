@@ -86,7 +86,7 @@ GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
   captionLabel(client(), QStringLiteral("Label11"),
                QStringLiteral("Veuillez choisir une des formules disponibles pour en afficher "
                               "les résultats..."),
-               QRect(840, 570, 0, 0), Qt::AlignLeft, windowFont(), QColor(226, 230, 238));
+               QRect(840, 570, 0, 0), Qt::AlignLeft, windowFont(), QColor(Qt::black));
   auto* strip = new DragStrip(client());
   strip->setGeometry(twRect(0, 0, kClientWidth, 855));
 

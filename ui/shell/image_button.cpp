@@ -33,7 +33,8 @@ ImageButton::ImageButton(QWidget* parent, const QString& name, const QString& ca
   pressed_->move(twPoint(faceTw.x(), faceTw.y()));
   released_->move(twPoint(faceTw.x(), faceTw.y()));
   setGeometry(twRect(labelTw.x(), labelTw.y(), labelTw.width(), labelTw.height()));
-  setAlignment(Qt::AlignCenter);
+  // The caption starts at the top of its label, which lies low on its face.
+  setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   setAttribute(Qt::WA_TranslucentBackground);
   QPalette pal = palette();
   pal.setColor(QPalette::WindowText, Qt::black);
