@@ -62,7 +62,6 @@ MainWindow::MainWindow(QWidget* parent)
     : FramedWindow(12870, 7980, parent), presentMessage_(showMessageBox) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("T.R.I.X."));
-  setWindowIcon(art::appIcon());
   ClientArea* c = client();
   c->setPainter(paintBackground);
 

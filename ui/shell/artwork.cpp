@@ -65,7 +65,7 @@ class EmblemIconEngine : public QIconEngine {
   }
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     QList<QSize> sizes;
-    for (int side : {16, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
+    for (int side : {16, 24, 32, 48, 64}) sizes.append(QSize(side, side));
     return sizes;
   }
   QIconEngine* clone() const override { return new EmblemIconEngine; }
