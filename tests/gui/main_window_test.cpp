@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -287,6 +289,21 @@ TEST_F(MainWindowTest, QuitPressedThenReleasedOutsideEndsOnce) {
   QTest::mouseRelease(quit, Qt::RightButton, {}, QPoint(-200, 300));
   EXPECT_EQ(spy.count(), 1);
   EXPECT_TRUE(quit->releasedFace()->isVisible());
+}
+
+TEST_F(MainWindowTest, TitleBandDragsTheWindowExceptOverTheEmblemAndButtons) {
+  QWidget* strip = find<QWidget>("Privee01");
+  EXPECT_NE(w.client()->childAt(px(400), px(400)), strip);  // the emblem
+  EXPECT_NE(w.client()->childAt(find<QWidget>("BDA")->geometry().center()), strip);
+  const QPoint start = w.pos();
+  const QPoint grab(300, 20);
+  QTest::mousePress(strip, Qt::LeftButton, {}, grab);
+  const QPointF to = grab + QPoint(px(300), px(-150));
+  QMouseEvent move(QEvent::MouseMove, to, strip->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(strip, &move);
+  QTest::mouseRelease(strip, Qt::LeftButton, {}, to.toPoint());
+  EXPECT_EQ(w.pos(), start + QPoint(20, -10));
 }
 
 TEST_F(MainWindowTest, LayoutFollowsTheDesign) {
