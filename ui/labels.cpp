@@ -10,13 +10,20 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
   w->setPalette(pal);
 }
 
+QLabel* makeCaption(const QString& name, const QString& text, QWidget* parent, QRgb colour,
+                    const QFont& font) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  setColour(label, QPalette::WindowText, QColor(colour));
+  label->setFont(font);
+  return label;
+}
+
 QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, QRect tw,
                      Qt::Alignment align, const QFont& font, const QColor& colour) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(name);
-  l->setFont(font);
+  QLabel* l = makeCaption(name, text, parent, colour.rgb(), font);
   l->setAlignment(align | Qt::AlignTop);
-  setColour(l, QPalette::WindowText, colour);
   if (tw.width() > 0) {
     l->setGeometry(twRect(tw.x(), tw.y(), tw.width(), tw.height()));
   } else {

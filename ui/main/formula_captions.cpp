@@ -4,6 +4,7 @@
 
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
+#include "ui/labels.h"
 #include "ui/main/result_grid.h"
 
 namespace trix {
@@ -31,10 +32,6 @@ constexpr const char* kInvitation =
     "Cliquez sur les noms au-dessus de chaque colonne pour avoir des informations sur les "
     "inventeurs de ces formules...";
 
-void makeTransparent(QLabel* l) {
-  l->setAttribute(Qt::WA_TranslucentBackground);
-  l->setAutoFillBackground(false);
-}
 
 }  // namespace
 
@@ -61,10 +58,8 @@ FormulaCaptions::FormulaCaptions(QWidget* parent) : QObject(parent) {
   infos_->setWordWrap(true);
   infos_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   infos_->setFont(uiFont(11, false, true));
-  QPalette ip = infos_->palette();
-  ip.setColor(QPalette::WindowText, QColor(fromBgr(0x00404040)));
-  infos_->setPalette(ip);
-  makeTransparent(infos_);
+  setColour(infos_, QPalette::WindowText, QColor(fromBgr(0x00404040)));
+  infos_->setAttribute(Qt::WA_TranslucentBackground);
 
   for (const CaptionNames& c : kCaptionNames) {
     const Formula& fm = formula(c.formula);
@@ -76,7 +71,7 @@ FormulaCaptions::FormulaCaptions(QWidget* parent) : QObject(parent) {
       second->setObjectName(QString::fromLatin1(c.second));
       second->setGeometry(twRect(left, 1320, 855, 195));
       second->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-      makeTransparent(second);
+      second->setAttribute(Qt::WA_TranslucentBackground);
     }
     auto* first = new ClickableLabel(displayText(fm.captionLine1), parent);
     first->setObjectName(QString::fromLatin1(c.first));
@@ -87,7 +82,7 @@ FormulaCaptions::FormulaCaptions(QWidget* parent) : QObject(parent) {
     else
       first->setGeometry(twRect(left, 1320, 855, 195));
     first->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    makeTransparent(first);
+    first->setAttribute(Qt::WA_TranslucentBackground);
     first_[static_cast<size_t>(c.formula)] = first;
     second_[static_cast<size_t>(c.formula)] = second;
     for (QLabel* l : {static_cast<QLabel*>(first), second})
@@ -98,9 +93,7 @@ FormulaCaptions::FormulaCaptions(QWidget* parent) : QObject(parent) {
 }
 
 void FormulaCaptions::setMarked(QLabel* label, bool marked) {
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, QColor(marked ? kRed : kBlack));
-  label->setPalette(pal);
+  setColour(label, QPalette::WindowText, QColor(marked ? kRed : kBlack));
   QFont f = windowFont();
   f.setBold(marked);
   label->setFont(f);

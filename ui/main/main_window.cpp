@@ -10,6 +10,7 @@
 #include "platform/numtext.h"
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
+#include "ui/labels.h"
 #include "ui/main/formula_captions.h"
 #include "ui/main/load_field.h"
 #include "ui/main/result_grid.h"
@@ -24,21 +25,6 @@ namespace {
 
 constexpr QRgb kAttention = fromBgr(0x00D1BAB1);
 constexpr QRgb kWhite = fromBgr(0x00FFFFFF);
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int leftTw, int topTw) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setAttribute(Qt::WA_TranslucentBackground);
-  l->move(twPoint(leftTw, topTw));
-  l->adjustSize();
-  return l;
-}
-
-void setTextColour(QWidget* w, QRgb colour) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, QColor(colour));
-  w->setPalette(pal);
-}
 
 void paintBackground(QPainter& p, const QRect& r) {
   const QRectF all(r);
@@ -65,7 +51,8 @@ MainWindow::MainWindow(QWidget* parent)
   ClientArea* c = client();
   c->setPainter(paintBackground);
 
-  title_ = makeLabel(c, "Label27", QString::fromUtf8(kGridTitleDesign.data()), 960, 570);
+  title_ = captionLabel(c, QStringLiteral("Label27"), QString::fromUtf8(kGridTitleDesign.data()),
+                        QRect(960, 570, 0, 0), Qt::AlignLeft, windowFont(), Qt::black);
   captions_ = new FormulaCaptions(c);
   buildRowCaptions();
   grid_ = new ResultGrid(c);
@@ -136,8 +123,12 @@ void MainWindow::buildRowCaptions() {
 
 void MainWindow::buildInputLine() {
   QWidget* c = client();
-  makeLabel(c, "Label1", QString::fromUtf8("Quel poids avez-vous soulevé ? (Kg)"), 2040, 4845);
-  makeLabel(c, "Label2", QString::fromUtf8("Combien de reps avez-vous effectuées ?"), 7200, 4845);
+  captionLabel(c, QStringLiteral("Label1"),
+               QString::fromUtf8("Quel poids avez-vous soulevé ? (Kg)"), QRect(2040, 4845, 0, 0),
+               Qt::AlignLeft, windowFont(), Qt::black);
+  captionLabel(c, QStringLiteral("Label2"),
+               QString::fromUtf8("Combien de reps avez-vous effectuées ?"), QRect(7200, 4845, 0, 0),
+               Qt::AlignLeft, windowFont(), Qt::black);
 
   load_ = new LoadField(c);
   load_->setObjectName(QStringLiteral("T1"));
@@ -173,14 +164,14 @@ void MainWindow::buildWarnings() {
   auto* first = new QLabel(QStringLiteral("CES CALCULS RESTENT APPROXIMATIFS"), c);
   first->setObjectName(QStringLiteral("Label39"));
   first->setGeometry(twRect(240, 7320, 12570, 225));
-  setTextColour(first, fromBgr(0x000000FF));
-  auto* second = new QLabel(
-      QStringLiteral("ILS NE SONT VALABLES QUE SI VOUS TRAVAILLEZ TOUTES LES FILIERES "
-                     "(S'HABITUER AU \"LOURD\")"),
-      c);
+  setColour(first, QPalette::WindowText, QColor(fromBgr(0x000000FF)));
+  auto* second =
+      new QLabel(QStringLiteral("ILS NE SONT VALABLES QUE SI VOUS TRAVAILLEZ TOUTES LES FILIERES "
+                                "(S'HABITUER AU \"LOURD\")"),
+                 c);
   second->setObjectName(QStringLiteral("Label40"));
   second->setGeometry(twRect(720, 7680, 12060, 225));
-  setTextColour(second, fromBgr(0x00808080));
+  setColour(second, QPalette::WindowText, QColor(fromBgr(0x00808080)));
   for (QLabel* l : {first, second}) {
     l->setFont(uiFont(11, true));
     l->setAlignment(Qt::AlignCenter);
@@ -217,7 +208,7 @@ void MainWindow::showModel() {
     title_->setText(title);
     title_->adjustSize();
   }
-  setTextColour(title_, m.titleRed ? fromBgr(0x000000FF) : fromBgr(0));
+  setColour(title_, QPalette::WindowText, QColor(m.titleRed ? fromBgr(0x000000FF) : fromBgr(0)));
   QFont tf = title_->font();
   if (tf.bold() != m.titleBold) {
     tf.setBold(m.titleBold);
@@ -236,9 +227,7 @@ void MainWindow::blink() {
 void MainWindow::stopBlinking() {
   if (!blinkTimer_->isActive()) return;
   blinkTimer_->stop();
-  QPalette pal = load_->palette();
-  pal.setColor(QPalette::Base, QColor(kWhite));
-  load_->setPalette(pal);
+  setColour(load_, QPalette::Base, QColor(kWhite));
 }
 
 void MainWindow::toggleFrames() {

@@ -7,7 +7,7 @@
 #include "platform/qt/twips.h"
 #include "ui/shell/art_picture.h"
 #include "ui/shell/artwork.h"
-#include "ui/shell/caption_label.h"
+#include "ui/labels.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
 

@@ -10,7 +10,7 @@
 #include "platform/qt/twips.h"
 #include "ui/shell/art_picture.h"
 #include "ui/shell/artwork.h"
-#include "ui/shell/caption_label.h"
+#include "ui/labels.h"
 
 namespace trix {
 
