@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "platform/qt/first_paint.h"
-#include "ui/shell/app_windows.h"
+#include "app/app_windows.h"
 #include "ui/shell/artwork.h"
 
 int main(int argc, char** argv) {

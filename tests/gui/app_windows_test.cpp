@@ -15,7 +15,7 @@
 #include "ui/main/main_window.h"
 #include "ui/print/print_sheet.h"
 #include "ui/shell/about_window.h"
-#include "ui/shell/app_windows.h"
+#include "app/app_windows.h"
 #include "ui/shell/image_button.h"
 #include "ui/shell/notice_window.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shell/app_windows.h"
+#include "app/app_windows.h"
 
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
