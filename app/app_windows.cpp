@@ -26,23 +26,54 @@ void AppWindows::start() {
 void AppWindows::openMain() {
   if (main_) return;
   main_ = new MainWindow;
-  connect(main_, &MainWindow::quitRequested, this, &AppWindows::quitRequested);
+  connect(main_, &MainWindow::quitRequested, this, &AppWindows::quit);
   connect(main_, &MainWindow::aboutRequested, this, &AppWindows::openAbout);
   connect(main_, &MainWindow::graphRequested, this, &AppWindows::openGraph);
   main_->show();
 }
 
 void AppWindows::openAbout() {
-  if (about_) return;
-  about_ = new AboutWindow;
+  if (about_) {
+    bringToFront(about_);
+    return;
+  }
+  // Opened from the main window, it stays above it and out of the window switcher.
+  about_ = new AboutWindow(main_);
+  returnFocusOnClose(about_);
   about_->show();
 }
 
 void AppWindows::openGraph() {
-  if (graph_ || !main_) return;
-  graph_ = new GraphWindow(main_->cellReader());
+  if (!main_) return;
+  if (graph_) {
+    bringToFront(graph_);
+    return;
+  }
+  graph_ = new GraphWindow(main_->cellReader(), main_);
   connect(graph_, &GraphWindow::printRequested, this, &AppWindows::print);
+  returnFocusOnClose(graph_);
   graph_->show();
+}
+
+void AppWindows::bringToFront(QWidget* window) {
+  window->raise();
+  window->activateWindow();
+}
+
+void AppWindows::returnFocusOnClose(QWidget* window) {
+  connect(window, &QObject::destroyed, this, [this] {
+    if (main_ && main_->isVisible() && !quitting_) main_->activateWindow();
+  });
+}
+
+void AppWindows::quit() {
+  if (quitting_) return;
+  quitting_ = true;
+  // Nothing stays on screen: the windows opened from the main one go with it.
+  for (QWidget* w : {static_cast<QWidget*>(graph_.data()), static_cast<QWidget*>(about_.data())})
+    if (w) w->close();
+  if (main_) main_->hide();
+  emit quitRequested();
 }
 
 void AppWindows::print() {

@@ -27,7 +27,10 @@ class AppWindows : public QObject {
   // Shows the start-up notice, which hands over to the main window.
   void start();
 
-  // Opens each window once; while open, a window is left as it is.
+  // Opens each window once; a window already open is brought to the front
+  // and given the focus, its state left as it is. The about and graph
+  // windows belong to the main window: the window manager keeps them above
+  // it, and the focus goes back to it when they close.
   void openMain();
   void openAbout();
   void openGraph();
@@ -38,6 +41,10 @@ class AppWindows : public QObject {
 
   // What printing uses instead of the system's printer and dialogs.
   void setPrintServices(PrintServices services) { printServices_ = std::move(services); }
+
+  // Closes every window, then asks to end the program (the main window's
+  // "X", or the window manager closing it).
+  void quit();
 
   NoticeWindow* noticeWindow() const;
   MainWindow* mainWindow() const;
@@ -50,6 +57,10 @@ class AppWindows : public QObject {
   void quitRequested();
 
  private:
+  static void bringToFront(QWidget* window);
+  void returnFocusOnClose(QWidget* window);
+
+  bool quitting_ = false;
   QPointer<NoticeWindow> notice_;
   QPointer<MainWindow> main_;
   QPointer<AboutWindow> about_;

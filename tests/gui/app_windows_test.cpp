@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
+#include <functional>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -74,6 +76,77 @@ TEST(AppWindows, AboutOpensOnceAndAfreshAfterClosing) {
   QTest::mouseClick(moa, Qt::LeftButton);
   ASSERT_NE(app.aboutWindow(), nullptr);
   EXPECT_FALSE(app.aboutWindow()->findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
+}
+
+TEST(AppWindows, AnOpenWindowIsBroughtToTheFrontAsTheUserLeftIt) {
+  AppWindows app;
+  app.openMain();
+  MainWindow* main = app.mainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+  main->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(QStringLiteral("100"));
+  auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
+  list->setCurrentIndex(4);
+  emit list->activated(4);
+
+  struct Case {
+    const char* button;
+    std::function<QWidget*()> window;
+  } cases[] = {{"Moa", [&] { return static_cast<QWidget*>(app.aboutWindow()); }},
+               {"Graphique", [&] { return static_cast<QWidget*>(app.graphWindow()); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    auto* button = main->findChild<ImageButton*>(QString::fromLatin1(c.button));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QPointer<QWidget> opened = c.window();
+    ASSERT_TRUE(opened);
+    // Transient for the main window, yet a window of its own.
+    EXPECT_EQ(opened->parentWidget(), main);
+    EXPECT_TRUE(opened->isWindow());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(c.window(), opened.data());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(opened));
+    opened->close();
+    settle();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main));  // the focus goes back to the opener
+  }
+}
+
+TEST(AppWindows, ClosingTheNoticeThroughTheSystemHandsOverLikeOk) {
+  AppWindows app;
+  app.start();
+  QPointer<NoticeWindow> notice = app.noticeWindow();
+  ASSERT_TRUE(notice);
+  EXPECT_TRUE(notice->close());  // what Alt+F4 and the close message do
+  ASSERT_NE(app.mainWindow(), nullptr);
+  EXPECT_TRUE(app.mainWindow()->isVisible());
+  settle();
+  EXPECT_TRUE(notice.isNull());
+  EXPECT_EQ(countWindows("Form1"), 1);
+}
+
+TEST(AppWindows, ClosingTheMainWindowThroughTheSystemEndsTheProgram) {
+  AppWindows app;
+  app.openMain();
+  MainWindow* main = app.mainWindow();
+  main->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(QStringLiteral("100"));
+  auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
+  list->setCurrentIndex(4);
+  emit list->activated(4);
+  app.openAbout();
+  app.openGraph();
+  QPointer<QWidget> about = app.aboutWindow(), graph = app.graphWindow();
+  ASSERT_TRUE(about && graph);
+  QSignalSpy spy(&app, &AppWindows::quitRequested);
+  main->close();
+  settle();
+  EXPECT_EQ(spy.count(), 1);
+  EXPECT_TRUE(about.isNull());
+  EXPECT_TRUE(graph.isNull());
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
 TEST(AppWindows, QuitButtonAsksToEndTheProgram) {

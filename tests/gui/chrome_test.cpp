@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QSignalSpy>
+#include <optional>
 #include <QTest>
 
 #include "platform/qt/twips.h"
@@ -73,6 +75,37 @@ TEST(FramedWindow, OuterHeightKeepsTheTopEdge) {
   EXPECT_EQ(w.client()->height(), px(4830));
   EXPECT_EQ(w.outerHeightTwips(), 4860);
   EXPECT_EQ(w.pos(), QPoint(100, 100));
+}
+
+// Where a window opens, for an available area of 1280 x 1000 from (0, 24).
+TEST(FramedWindow, OpensInsideTheAvailableArea) {
+  using P = FramedWindow::Placement;
+  const QRect area(0, 24, 1280, 1000);
+  struct Case {
+    const char* what;
+    QSize size;
+    P placement;
+    std::optional<QPoint> at;
+  } cases[] = {
+      {"centred when it fits", {860, 534}, P::Centred, QPoint(210, 257)},
+      {"too wide: starts at the left edge", {2580, 534}, P::Centred, QPoint(0, 257)},
+      {"too tall: title band at the top", {860, 1602}, P::Centred, QPoint(210, 24)},
+      {"larger both ways", {2580, 1602}, P::Centred, QPoint(0, 24)},
+      {"system's place when it fits", {579, 552}, P::SystemDefault, std::nullopt},
+      {"system's place refused when too large", {1737, 1656}, P::SystemDefault, QPoint(0, 24)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FramedWindow::placeIn(area, c.size, c.placement), c.at) << c.what;
+}
+
+TEST(FramedWindow, AWindowLargerThanItsScreenShowsItsTopLeft) {
+  FramedWindow w(30000, 3000);  // 2000 px wide: wider than any test screen
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const QRect area = w.screen()->availableGeometry();
+  ASSERT_GT(w.width(), area.width());
+  EXPECT_EQ(w.x(), area.x());
+  EXPECT_GE(w.y(), area.y());
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
     : FramedWindow(kClientWidth, kClientHeight, parent), cells_(std::move(cells)) {
   setObjectName(QStringLiteral("Form3"));
   setAttribute(Qt::WA_DeleteOnClose);
+  setPlacement(Placement::SystemDefault);
   client()->setPainter([](QPainter& p, const QRect& r) {
     art::paintGraphBackground(p, QRectF(r));
     // Shape1: a white frame around the chart panel.

@@ -1,5 +1,6 @@
 #include "ui/main/main_window.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -55,7 +56,7 @@ MainWindow::MainWindow(QWidget* parent)
                         QRect(960, 570, 0, 0), Qt::AlignLeft, windowFont(), Qt::black);
   captions_ = new FormulaCaptions(c);
   buildRowCaptions();
-  grid_ = new ResultGrid(c);
+  grid_ = std::make_unique<ResultGrid>(c);
   overlay_ = new WarningOverlay(c);  // in front of the cells
   buildInputLine();
   buildWarnings();
@@ -77,10 +78,14 @@ MainWindow::MainWindow(QWidget* parent)
 
   grid_->cell(1, 1)->setFocus();
   setTabOrder(grid_->cell(1, 1), load_);
-  centreOnScreen();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  emit quitRequested();
+  FramedWindow::closeEvent(e);
+}
 
 void MainWindow::buildTitleBand() {
   QWidget* c = client();

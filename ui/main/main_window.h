@@ -4,6 +4,7 @@
 // The numbers come from the engine's session; the window only shows them.
 
 #include <functional>
+#include <memory>
 
 #include "engine/session.h"
 #include "ui/cell_reader.h"
@@ -40,6 +41,10 @@ class MainWindow : public FramedWindow {
 
   ResultGrid& grid() const { return *grid_; }
 
+ protected:
+  // Closing through the window manager ends the program, as "X" does.
+  void closeEvent(QCloseEvent* e) override;
+
  signals:
   void aboutRequested();
   void graphRequested();
@@ -58,7 +63,7 @@ class MainWindow : public FramedWindow {
   void showModel();
 
   Session session_;
-  ResultGrid* grid_;
+  std::unique_ptr<ResultGrid> grid_;
   FormulaCaptions* captions_;
   WarningOverlay* overlay_;
   LoadField* load_;

@@ -121,7 +121,6 @@ AboutWindow::AboutWindow(QWidget* parent)
   box_->setFocus();
   connect(box_, &QCheckBox::clicked, this, &AboutWindow::applyBox);
 
-  centreOnScreen();
 }
 
 bool AboutWindow::expanded() const { return box_->isChecked(); }

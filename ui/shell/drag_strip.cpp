@@ -1,17 +1,9 @@
 #include "ui/shell/drag_strip.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
 namespace trix {
-
-namespace {
-
-// Where a program cannot place its own window, the system moves it.
-bool systemMovesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
-}  // namespace
 
 DragStrip::DragStrip(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Privee01"));
@@ -20,10 +12,9 @@ DragStrip::DragStrip(QWidget* parent) : QWidget(parent) {
 
 void DragStrip::mousePressEvent(QMouseEvent* e) {
   if (!(e->buttons() & Qt::LeftButton)) return;
-  if (systemMovesWindows() && window()->windowHandle()) {
-    window()->windowHandle()->startSystemMove();
-    return;
-  }
+  // The window manager moves the window where it can (it then keeps it
+  // reachable and follows the desktop's habits); by hand otherwise.
+  if (QWindow* handle = window()->windowHandle(); handle && handle->startSystemMove()) return;
   active_ = true;
   grab_ = e->position();
 }

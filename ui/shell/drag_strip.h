@@ -1,7 +1,9 @@
 #pragma once
 // The transparent strip over a window's title band by which the user moves
-// the window: a left press grabs, each move shifts the window by the
-// pointer's displacement from the grab point, any release ends the drag.
+// the window. A left press asks the window manager to move the window; where
+// it refuses, the strip moves it by hand: the press grabs, each move shifts
+// the window by the pointer's displacement from the grab point, any release
+// ends the drag.
 
 #include <QPointF>
 #include <QWidget>

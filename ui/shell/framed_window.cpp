@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
@@ -46,11 +47,32 @@ void FramedWindow::setOuterHeightTwips(int outerTw) {
 
 int FramedWindow::outerHeightTwips() const { return static_cast<int>(twipsF(height())); }
 
-void FramedWindow::centreOnScreen() {
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+std::optional<QPoint> FramedWindow::placeIn(const QRect& area, QSize size, Placement placement) {
+  const bool fitsAcross = size.width() <= area.width();
+  const bool fitsDown = size.height() <= area.height();
+  if (placement == Placement::SystemDefault)
+    return fitsAcross && fitsDown ? std::nullopt : std::optional<QPoint>(area.topLeft());
+  return QPoint(fitsAcross ? area.x() + (area.width() - size.width()) / 2 : area.x(),
+                fitsDown ? area.y() + (area.height() - size.height()) / 2 : area.y());
+}
+
+void FramedWindow::placeOnScreen() {
+  const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+  QScreen* screen = opener ? opener->screen() : this->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  move(area.center() - QPoint(width() / 2, height() / 2));
+  if (const auto at = placeIn(screen->availableGeometry(), frameGeometry().size(), placement_))
+    move(*at);
+}
+
+void FramedWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  // Placed when first shown, on the screen it opens on; later shows keep
+  // the place the user dragged it to.
+  if (!placed_ && !e->spontaneous()) {
+    placed_ = true;
+    placeOnScreen();
+  }
 }
 
 void FramedWindow::paintEvent(QPaintEvent*) {

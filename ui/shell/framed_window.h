@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace trix {
 
@@ -34,18 +35,32 @@ class FramedWindow : public QWidget {
   void setOuterHeightTwips(int outerTw);
   int outerHeightTwips() const;
 
-  // Places the window at the centre of its screen's available area.
-  void centreOnScreen();
+  // Where a window opens: at the centre of its screen's available area, or
+  // where the system puts new windows. Either way a window larger than the
+  // area opens at the area's top left, so that its title band is on screen.
+  enum class Placement { Centred, SystemDefault };
+  void setPlacement(Placement placement) { placement_ = placement; }
+
+  // Places the window now, inside the available area of its screen (its
+  // parent's screen for a window opened from another).
+  void placeOnScreen();
+
+  // The top left for a window of `size` in `area`; nullopt leaves the
+  // window where the system puts it.
+  static std::optional<QPoint> placeIn(const QRect& area, QSize size, Placement placement);
 
   // One pixel of border on every side.
   static constexpr int kBorderPx = 1;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void fixSize(QSize clientPx);
   ClientArea* client_;
+  Placement placement_ = Placement::Centred;
+  bool placed_ = false;
 };
 
 }  // namespace trix

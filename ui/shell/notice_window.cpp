@@ -1,5 +1,6 @@
 #include "ui/shell/notice_window.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -85,7 +86,6 @@ NoticeWindow::NoticeWindow(QWidget* parent)
   timer_->setProperty(kTag, QStringLiteral("8"));
   connect(timer_, &QTimer::timeout, this, &NoticeWindow::tick);
 
-  centreOnScreen();
 }
 
 QString NoticeWindow::remaining() const { return timer_->property(kTag).toString(); }
@@ -116,6 +116,16 @@ void NoticeWindow::finish() {
   timer_->stop();
   emit handOver();
   close();
+}
+
+void NoticeWindow::closeEvent(QCloseEvent* e) {
+  // Closed by the window manager (Alt+F4): the same hand-over as "OK".
+  if (!handedOver_) {
+    handedOver_ = true;
+    timer_->stop();
+    emit handOver();
+  }
+  FramedWindow::closeEvent(e);
 }
 
 void NoticeWindow::keyPressEvent(QKeyEvent* e) {

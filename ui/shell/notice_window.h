@@ -1,8 +1,8 @@
 #pragma once
 // The start-up notice: the warning that the estimates are approximate and a
 // countdown of eight seconds. It hands over to the main window once, when
-// the count reaches 0 or at once on "OK" (click or Enter), then closes and
-// deletes itself. It has no drag strip and cannot be moved.
+// the count reaches 0, at once on "OK" (click or Enter) or when the window
+// manager closes it, then closes and deletes itself. It has no drag strip and cannot be moved.
 
 #include <QPushButton>
 
@@ -42,6 +42,7 @@ class NoticeWindow : public FramedWindow {
  protected:
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void confirm();
