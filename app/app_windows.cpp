@@ -10,6 +10,7 @@ namespace trix {
 AppWindows::AppWindows(QObject* parent) : QObject(parent) {}
 
 AppWindows::~AppWindows() {
+  delete prepared_;
   delete graph_;
   delete about_;
   delete main_;
@@ -20,15 +21,30 @@ void AppWindows::start() {
   if (notice_ || main_) return;
   notice_ = new NoticeWindow;
   connect(notice_, &NoticeWindow::handOver, this, &AppWindows::openMain);
+  // The main window is built while the notice counts down, so that the
+  // hand-over only shows it.
+  connect(notice_, &NoticeWindow::firstPainted, this, &AppWindows::prepareMain);
   notice_->show();
+}
+
+MainWindow* AppWindows::buildMain() {
+  auto* w = new MainWindow;
+  connect(w, &MainWindow::quitRequested, this, &AppWindows::quit);
+  connect(w, &MainWindow::aboutRequested, this, &AppWindows::openAbout);
+  connect(w, &MainWindow::graphRequested, this, &AppWindows::openGraph);
+  return w;
+}
+
+void AppWindows::prepareMain() {
+  if (main_ || prepared_) return;
+  prepared_ = buildMain();
+  prepared_->prepareFirstShow();
 }
 
 void AppWindows::openMain() {
   if (main_) return;
-  main_ = new MainWindow;
-  connect(main_, &MainWindow::quitRequested, this, &AppWindows::quit);
-  connect(main_, &MainWindow::aboutRequested, this, &AppWindows::openAbout);
-  connect(main_, &MainWindow::graphRequested, this, &AppWindows::openGraph);
+  main_ = prepared_ ? prepared_.data() : buildMain();
+  prepared_ = nullptr;
   main_->show();
 }
 

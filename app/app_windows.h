@@ -57,12 +57,15 @@ class AppWindows : public QObject {
   void quitRequested();
 
  private:
+  MainWindow* buildMain();
+  void prepareMain();
   static void bringToFront(QWidget* window);
   void returnFocusOnClose(QWidget* window);
 
   bool quitting_ = false;
   QPointer<NoticeWindow> notice_;
   QPointer<MainWindow> main_;
+  QPointer<MainWindow> prepared_;  // built ahead, hidden until the hand-over
   QPointer<AboutWindow> about_;
   QPointer<GraphWindow> graph_;
   std::unique_ptr<PrintSheet> sheet_;

@@ -1,18 +1,24 @@
 #!/usr/bin/env bash
-# Start-up time of the program against a bare Qt window showing one label.
+# Start-up of the program against a bare Qt window showing one label.
 #
-#   bench/startup.sh [RUNS] [PROGRAM] [BARE]
+#   bench/startup.sh [PAIRS] [PROGRAM] [BARE]
 #
-# Starts each program RUNS times (default 20), alternating them, on one
-# virtual X display (Xvfb, started here when DISPLAY is not set), and times
-# from just before the start to the first paint of its first window, which
-# the programs report when TRIX_REPORT_FIRST_PAINT is set (they end right
-# after). Prints both medians in milliseconds and their ratio; the target is
-# a ratio under 1.15. Defaults: build/app/trix and build/bench/bench_bare_window.
+# Runs PAIRS pairs (default 21) on one virtual X display (Xvfb, started here
+# when DISPLAY is not set): in each pair the program and the bare window start
+# one after the other, the order alternating from pair to pair. Both report
+# their times themselves (TRIX_REPORT_FIRST_PAINT, platform/qt/first_paint.h).
+# Prints, as medians over the pairs:
+#   (a) start -> the notice's first paint, against start -> the bare window's
+#       first paint: the median of the per-pair ratios (target <= 1,10);
+#   (b) "OK" pressed -> the main window's first complete paint (target
+#       <= 16 ms), beside the bare window's own show -> first paint (floor);
+#   peak resident memory with the main window on screen, against the bare
+#       window's: the median of the per-pair ratios (target <= 1,20).
+# Defaults: build/app/trix and build/bench/bench_bare_window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${1:-20}
+pairs=${1:-21}
 program=${2:-build/app/trix}
 bare=${3:-build/bench/bench_bare_window}
 
@@ -23,31 +29,59 @@ for exe in "$program" "$bare"; do
   [ -x "$exe" ] || { echo "Introuvable : $exe (cmake --build build d'abord)" >&2; exit 2; }
 done
 export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR
 
-# Milliseconds from the start of EXE to its first painted window.
-first_paint_ms() {
-  local start line
+# run MODE EXE: prints "start-to-paint <ms>" then the program's own report.
+run() {
+  local start out
   start=$(date +%s%N)
-  line=$(TRIX_REPORT_FIRST_PAINT=1 timeout 20 "$1" 2>/dev/null | grep -m1 '^first-paint ' || true)
-  [ -n "$line" ] || { echo "Pas de premier affichage : $1" >&2; exit 1; }
-  awk -v t="${line#first-paint }" -v s="$start" 'BEGIN { printf "%.3f\n", (t - s) / 1e6 }'
+  out=$(TRIX_REPORT_FIRST_PAINT=$1 timeout 20 "$2" 2>/dev/null || true)
+  local painted
+  painted=$(sed -n 's/^first-paint //p' <<<"$out")
+  [ -n "$painted" ] || { echo "Pas de premier affichage : $2" >&2; exit 1; }
+  if [ "$1" = handover ] && ! grep -q '^handover-to-paint ' <<<"$out"; then
+    echo "Pas de fenêtre principale après OK : $2" >&2
+    exit 1
+  fi
+  awk -v t="$painted" -v s="$start" 'BEGIN { printf "start-to-paint %.3f\n", (t - s) / 1e6 }'
+  # The last peak-rss line is the one with every window on screen.
+  awk '/^show-to-paint /     { printf "show-to-paint %.3f\n", $2 / 1e6 }
+       /^handover-to-paint / { printf "handover-to-paint %.3f\n", $2 / 1e6 }
+       /^peak-rss /          { rss = $2 }
+       END                   { print "peak-rss", rss }' <<<"$out"
 }
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+value() { sed -n "s/^$1 //p"; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # One start of each first, so that both read their files from the cache.
-first_paint_ms "$program" >/dev/null
-first_paint_ms "$bare" >/dev/null
-program_ms=() bare_ms=()
-for ((i = 0; i < runs; i++)); do
-  program_ms+=("$(first_paint_ms "$program")")
-  bare_ms+=("$(first_paint_ms "$bare")")
+run 1 "$program" >/dev/null
+run 1 "$bare" >/dev/null
+
+start_ratio=() rss_ratio=() handover=() bare_show=() notice=() bare_start=() rss_p=() rss_b=()
+for ((i = 0; i < pairs; i++)); do
+  if ((i % 2)); then
+    b=$(run 1 "$bare"); p=$(run handover "$program")
+  else
+    p=$(run handover "$program"); b=$(run 1 "$bare")
+  fi
+  ps=$(value start-to-paint <<<"$p"); bs=$(value start-to-paint <<<"$b")
+  pr=$(value peak-rss <<<"$p"); br=$(value peak-rss <<<"$b")
+  notice+=("$ps"); bare_start+=("$bs"); rss_p+=("$pr"); rss_b+=("$br")
+  start_ratio+=("$(awk -v a="$ps" -v b="$bs" 'BEGIN { print a / b }')")
+  rss_ratio+=("$(awk -v a="$pr" -v b="$br" 'BEGIN { print a / b }')")
+  handover+=("$(value handover-to-paint <<<"$p")")
+  bare_show+=("$(value show-to-paint <<<"$b")")
 done
-p=$(printf '%s\n' "${program_ms[@]}" | median)
-b=$(printf '%s\n' "${bare_ms[@]}" | median)
-awk -v p="$p" -v b="$b" -v n="$runs" 'BEGIN {
-  printf "premier affichage, médiane sur %d lancements\n", n
-  printf "  programme      : %8.1f ms\n", p
-  printf "  fenêtre nue    : %8.1f ms\n", b
-  printf "  rapport        : %8.3f (objectif < 1,15)\n", p / b
-}'
+m() { printf '%s\n' "$@" | median; }
+awk -v n="$pairs" -v notice="$(m "${notice[@]}")" -v bare="$(m "${bare_start[@]}")" \
+    -v ratio="$(m "${start_ratio[@]}")" -v hand="$(m "${handover[@]}")" \
+    -v floor="$(m "${bare_show[@]}")" -v rp="$(m "${rss_p[@]}")" -v rb="$(m "${rss_b[@]}")" \
+    -v rr="$(m "${rss_ratio[@]}")" 'BEGIN {
+  printf "démarrage, médianes sur %d paires (programme, fenêtre nue)\n", n
+  printf "  (a) lancement -> avis affiché     : %7.1f ms   fenêtre nue : %7.1f ms\n", notice, bare
+  printf "      rapport par paire             : %7.3f      (objectif <= 1,10)\n", ratio
+  printf "  (b) OK -> fenêtre principale peinte : %5.1f ms   (objectif <= 16 ms)\n", hand
+  printf "      plancher : fenêtre nue, affichage -> peinte : %.1f ms\n", floor
+  printf "  mémoire de pointe                 : %7.0f ko   fenêtre nue : %7.0f ko\n", rp, rb
+  printf "      rapport par paire             : %7.3f      (objectif <= 1,20)\n", rr
+}' | sed 's/\([0-9]\)\.\([0-9]\)/\1,\2/g'

@@ -54,6 +54,29 @@ TEST(AppWindows, NoticeHandsOverToExactlyOneMainWindow) {
   EXPECT_EQ(countWindows("Form0"), 0);
 }
 
+TEST(AppWindows, MainWindowIsBuiltDuringTheCountdownAndStartsItsTimersWhenShown) {
+  AppWindows app;
+  app.start();
+  NoticeWindow* notice = app.noticeWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+  QTRY_COMPARE(countWindows("Form1"), 1);  // built after the notice's first paint
+  QWidget* built = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("Form1")) built = w;
+  EXPECT_FALSE(built->isVisible());
+  EXPECT_EQ(app.mainWindow(), nullptr);
+  for (const char* timer : {"Timer1", "Timer2"})
+    EXPECT_FALSE(built->findChild<QTimer*>(QLatin1String(timer))->isActive()) << timer;
+
+  QTest::keyClick(notice, Qt::Key_Return);
+  ASSERT_EQ(app.mainWindow(), built);
+  EXPECT_TRUE(built->isVisible());
+  for (const char* timer : {"Timer1", "Timer2"})
+    EXPECT_TRUE(built->findChild<QTimer*>(QLatin1String(timer))->isActive()) << timer;
+  settle();
+  EXPECT_EQ(countWindows("Form1"), 1);
+}
+
 TEST(AppWindows, AboutOpensOnceAndAfreshAfterClosing) {
   AppWindows app;
   app.openMain();

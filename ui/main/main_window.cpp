@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QShowEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,6 +83,25 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::showEvent(QShowEvent* e) {
+  FramedWindow::showEvent(e);
+  // The blink and the overlay's pictures count from the moment the user gets
+  // the window, however early it was built.
+  if (!timersStarted_) {
+    timersStarted_ = true;
+    blinkTimer_->start();
+    overlay_->timer()->start();
+  }
+}
+
+void MainWindow::prepareFirstShow() {
+  ensurePolished();
+  create();
+  // One rendering off screen fills the font and gradient caches, so the
+  // first paint on screen only draws.
+  grab();
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
   emit quitRequested();
   FramedWindow::closeEvent(e);
@@ -157,7 +177,6 @@ void MainWindow::buildInputLine() {
   blinkTimer_->setObjectName(QStringLiteral("Timer1"));
   blinkTimer_->setInterval(500);
   connect(blinkTimer_, &QTimer::timeout, this, &MainWindow::blink);
-  blinkTimer_->start();
 
   connect(load_, &LoadField::clicked, this, &MainWindow::stopBlinking);
   connect(load_, &QLineEdit::textChanged, this, &MainWindow::loadTextChanged);

@@ -41,7 +41,12 @@ class MainWindow : public FramedWindow {
 
   ResultGrid& grid() const { return *grid_; }
 
+  // Does the work of the first show ahead of time (native window, layout,
+  // an off-screen rendering), while the window stays hidden.
+  void prepareFirstShow();
+
  protected:
+  void showEvent(QShowEvent* e) override;
   // Closing through the window manager ends the program, as "X" does.
   void closeEvent(QCloseEvent* e) override;
 
@@ -74,6 +79,7 @@ class MainWindow : public FramedWindow {
   ImageButton* graph_;
   ImageButton* frames_;
   MessagePresenter presentMessage_;
+  bool timersStarted_ = false;
 };
 
 // Shows the message in a modal information box.

@@ -67,7 +67,6 @@ WarningOverlay::WarningOverlay(QWidget* parent)
   timer_->setObjectName(QStringLiteral("Timer2"));
   timer_->setInterval(8000);
   connect(timer_, &QTimer::timeout, this, &WarningOverlay::switchPicture);
-  timer_->start();
   hide();
 }
 

@@ -36,6 +36,7 @@ class WarningOverlay : public QWidget {
   PictureRef picture() const { return current_; }
   PictureHolder* pictureA() const { return imageA_; }
   PictureHolder* pictureB() const { return imageB_; }
+  // Started by the window when it is shown.
   QTimer* timer() const { return timer_; }
 
  public slots:

@@ -118,6 +118,14 @@ void NoticeWindow::finish() {
   close();
 }
 
+void NoticeWindow::paintEvent(QPaintEvent* e) {
+  FramedWindow::paintEvent(e);
+  if (painted_) return;
+  painted_ = true;
+  // Once this paint has reached the screen.
+  QTimer::singleShot(0, this, &NoticeWindow::firstPainted);
+}
+
 void NoticeWindow::closeEvent(QCloseEvent* e) {
   // Closed by the window manager (Alt+F4): the same hand-over as "OK".
   if (!handedOver_) {

@@ -38,11 +38,14 @@ class NoticeWindow : public FramedWindow {
  signals:
   // The main window should open now. Emitted exactly once.
   void handOver();
+  // The notice has been painted on screen for the first time.
+  void firstPainted();
 
  protected:
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   void confirm();
@@ -52,6 +55,7 @@ class NoticeWindow : public FramedWindow {
   QTimer* timer_;
   NoticeButton* ok_;
   bool handedOver_ = false;
+  bool painted_ = false;
 };
 
 }  // namespace trix
