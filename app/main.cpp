@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "platform/qt/first_paint.h"
+#include "platform/qt/french.h"
 #include "app/app_windows.h"
 #include "ui/shell/artwork.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  trix::useFrench(app);
   trix::reportFirstPaintWhenAsked();  // start-up benchmark hook (bench/startup.sh)
   QApplication::setApplicationName(QStringLiteral("trix"));
   QApplication::setApplicationDisplayName(QStringLiteral("T.R.I.X."));
