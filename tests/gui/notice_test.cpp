@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +33,22 @@ struct NoticeFixture : ::testing::Test {
   // Runs the deletions the close asked for.
   void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
+
+TEST_F(NoticeFixture, ScreenReadersHearTheNoticeOnceNotEverySecond) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(notice);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->text(QAccessible::Name).isEmpty());
+  EXPECT_TRUE(window->text(QAccessible::Description).contains("Lancement automatique"));
+  // A label announces each new text unless its accessible name is its own:
+  // the count's name must not follow the seconds.
+  QAccessibleInterface* counter = QAccessible::queryAccessibleInterface(count);
+  ASSERT_NE(counter, nullptr);
+  const QString name = counter->text(QAccessible::Name);
+  for (int i = 0; i < 3; ++i) tick();
+  EXPECT_EQ(count->text(), "5");
+  EXPECT_EQ(counter->text(QAccessible::Name), name);
+  EXPECT_FALSE(count->accessibleName().isEmpty());
+}
 
 TEST_F(NoticeFixture, CountsDownTickByTickAndHandsOverAtZero) {
   EXPECT_EQ(count->text(), "8");

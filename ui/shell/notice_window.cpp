@@ -55,8 +55,9 @@ NoticeWindow::NoticeWindow(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   client()->setPainter([](QPainter& p, const QRect& r) { p.fillRect(r, QColor(kNoticeColour)); });
 
-  new ArtPicture(QStringLiteral("Image1"), twRect(240, 240, 6360, 1110), &art::paintStartupWarning,
-                 client());
+  auto* warning = new ArtPicture(QStringLiteral("Image1"), twRect(240, 240, 6360, 1110),
+                                 &art::paintStartupWarning, client());
+  warning->setAccessibleName(art::startupWarningLines().join(QLatin1Char(' ')));
 
   const QString before = QStringLiteral("Lancement automatique de l'application dans");
   auto* sentence = makeCaption(QStringLiteral("Label2"),
@@ -80,6 +81,15 @@ NoticeWindow::NoticeWindow(QWidget* parent)
   ok_->setAutoDefault(true);
   ok_->setFocus();
   connect(ok_, &QPushButton::clicked, this, &NoticeWindow::confirm);
+
+  // A screen reader hears the notice once, when it opens (the focus lands
+  // on "OK" inside it); the count's labels keep fixed accessible names so
+  // that its changes every second are not announced.
+  setAccessibleName(QStringLiteral("T.R.I.X."));
+  setAccessibleDescription(art::startupWarningLines().join(QLatin1Char(' ')) +
+                           QStringLiteral(" Lancement automatique de l'application dans 8 secondes."));
+  sentence->setAccessibleName(QStringLiteral("Lancement automatique de l'application"));
+  count_->setAccessibleName(QStringLiteral("compte à rebours"));
 
   timer_->setObjectName(QStringLiteral("Timer1"));
   timer_->setInterval(1000);
