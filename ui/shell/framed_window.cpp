@@ -27,7 +27,10 @@ void ClientArea::paintEvent(QPaintEvent*) {
 }
 
 FramedWindow::FramedWindow(int clientWidthTw, int clientHeightTw, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), client_(new ClientArea(this)) {
+    // A window opened from another is transient for it (a dialog to the
+    // window manager): kept above its opener and out of the window switcher.
+    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint),
+      client_(new ClientArea(this)) {
   client_->setObjectName(QStringLiteral("client"));
   setFont(windowFont());
   client_->setFont(windowFont());
