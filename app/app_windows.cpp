@@ -1,5 +1,7 @@
 #include "app/app_windows.h"
 
+#include <QShortcut>
+
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/about_window.h"
@@ -20,6 +22,7 @@ AppWindows::~AppWindows() {
 void AppWindows::start() {
   if (notice_ || main_) return;
   notice_ = new NoticeWindow;
+  addShortcuts(notice_);
   connect(notice_, &NoticeWindow::handOver, this, &AppWindows::openMain);
   // The main window is built while the notice counts down, so that the
   // hand-over only shows it.
@@ -29,6 +32,7 @@ void AppWindows::start() {
 
 MainWindow* AppWindows::buildMain() {
   auto* w = new MainWindow;
+  addShortcuts(w);
   connect(w, &MainWindow::quitRequested, this, &AppWindows::quit);
   connect(w, &MainWindow::aboutRequested, this, &AppWindows::openAbout);
   connect(w, &MainWindow::graphRequested, this, &AppWindows::openGraph);
@@ -55,6 +59,8 @@ void AppWindows::openAbout() {
   }
   // Opened from the main window, it stays above it and out of the window switcher.
   about_ = new AboutWindow(main_);
+  addShortcuts(about_);
+  closeOnEscape(about_, [] { return false; });
   returnFocusOnClose(about_);
   about_->show();
 }
@@ -66,9 +72,27 @@ void AppWindows::openGraph() {
     return;
   }
   graph_ = new GraphWindow(main_->cellReader(), main_);
+  addShortcuts(graph_);
+  closeOnEscape(graph_, [g = graph_.data()] { return g->closeMenus(); });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), graph_), &QShortcut::activated, this,
+          &AppWindows::print);
   connect(graph_, &GraphWindow::printRequested, this, &AppWindows::print);
   returnFocusOnClose(graph_);
   graph_->show();
+}
+
+void AppWindows::addShortcuts(QWidget* window) {
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), window), &QShortcut::activated, this,
+          &AppWindows::openAbout);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), window), &QShortcut::activated, this,
+          &AppWindows::quit);
+}
+
+void AppWindows::closeOnEscape(QWidget* window, std::function<bool()> closeMenusFirst) {
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), window), &QShortcut::activated, window,
+          [window, closeMenusFirst = std::move(closeMenusFirst)] {
+            if (!closeMenusFirst()) window->close();
+          });
 }
 
 void AppWindows::bringToFront(QWidget* window) {

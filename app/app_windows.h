@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,10 @@ class AppWindows : public QObject {
  private:
   MainWindow* buildMain();
   void prepareMain();
+  // F1 opens the about window, Ctrl+Q ends the program, in every window.
+  void addShortcuts(QWidget* window);
+  // Escape closes an open menu of the window first, then the window.
+  static void closeOnEscape(QWidget* window, std::function<bool()> closeMenusFirst);
   static void bringToFront(QWidget* window);
   void returnFocusOnClose(QWidget* window);
 

@@ -172,6 +172,62 @@ TEST(AppWindows, ClosingTheMainWindowThroughTheSystemEndsTheProgram) {
     EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
+// The desktop's shortcuts, typed while the keyboard is in the load field:
+// none of them reaches the field as a character.
+TEST(AppWindows, ShortcutsActInEveryWindowAndNeverReachTheLoadField) {
+  AppWindows app;
+  app.openMain();
+  MainWindow* main = app.mainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  auto* load = main->findChild<QLineEdit*>(QStringLiteral("T1"));
+  QTest::mouseClick(load, Qt::LeftButton);
+  QTest::keyClicks(load, QStringLiteral("100"));
+  QSignalSpy quit(&app, &AppWindows::quitRequested);
+
+  QTest::keyClick(load, Qt::Key_Escape);  // never closes the main window
+  EXPECT_TRUE(main->isVisible());
+  QTest::keyClick(load, Qt::Key_F1);
+  ASSERT_NE(app.aboutWindow(), nullptr);
+  EXPECT_TRUE(app.aboutWindow()->isVisible());
+  EXPECT_EQ(load->text(), "100");
+
+  QPointer<QWidget> about = app.aboutWindow();
+  about->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+  QTRY_VERIFY(QApplication::activeWindow() == about.data());
+  QTest::keyClick(about, Qt::Key_Escape);
+  settle();
+  EXPECT_TRUE(about.isNull());
+
+  auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
+  list->setCurrentIndex(4);
+  emit list->activated(4);
+  app.openGraph();
+  QPointer<GraphWindow> graph = app.graphWindow();
+  ASSERT_TRUE(graph);
+  graph->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
+  QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Graphique")), Qt::LeftButton);
+  auto* menu = graph->findChild<QWidget*>(QStringLiteral("Picture2"));
+  ASSERT_TRUE(menu->isVisible());
+  QTest::keyClick(graph, Qt::Key_Escape);  // the menu first
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_FALSE(graph.isNull());
+  QTest::keyClick(graph, Qt::Key_F1);  // F1 from the graph window too
+  ASSERT_NE(app.aboutWindow(), nullptr);
+  graph->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
+  QTest::keyClick(graph, Qt::Key_Escape);  // then the window
+  settle();
+  EXPECT_TRUE(graph.isNull());
+
+  EXPECT_EQ(quit.count(), 0);
+  QTRY_VERIFY(QApplication::activeWindow() == main);  // the focus went back to the opener
+  QTest::keyClick(load, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(quit.count(), 1);
+  EXPECT_EQ(load->text(), "100");
+}
+
 TEST(AppWindows, QuitButtonAsksToEndTheProgram) {
   AppWindows app;
   app.openMain();

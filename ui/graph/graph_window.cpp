@@ -282,6 +282,13 @@ void GraphWindow::plot(int f) {
   area_->update();
 }
 
+bool GraphWindow::closeMenus() {
+  const bool open = colourMenu_->isVisible() || widthMenu_->isVisible();
+  colourMenu_->hide();
+  widthMenu_->hide();
+  return open;
+}
+
 void GraphWindow::applyScheme(Scheme s) {
   scheme_ = s;
   setColour(title_, QPalette::WindowText, schemeColours(s).title);

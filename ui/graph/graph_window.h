@@ -39,6 +39,9 @@ class GraphWindow : public FramedWindow {
   // The chart as the screen shows it now.
   chart::Style chartStyle() const;
 
+  // Closes the open drop-down menus; false when none was open.
+  bool closeMenus();
+
  signals:
   // Imprimer was released; emitted before its face comes back.
   void printRequested();
