@@ -157,6 +157,7 @@ void MainWindow::buildInputLine() {
 
   load_ = new LoadField(c);
   load_->setObjectName(QStringLiteral("T1"));
+  load_->setAccessibleName(QStringLiteral("Poids soulevé (kg)"));
   load_->setGeometry(twRect(5280, 4800, 975, 315));
   load_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   load_->setFont(uiFont(11, true));
@@ -167,6 +168,7 @@ void MainWindow::buildInputLine() {
 
   reps_ = new QComboBox(c);
   reps_->setObjectName(QStringLiteral("C1"));
+  reps_->setAccessibleName(QStringLiteral("Nombre de répétitions"));
   reps_->setGeometry(twRect(10800, 4800, 735, 315));
   reps_->setFont(uiFont(11, true));
   for (int k = 1; k <= kMaxReps; ++k) reps_->addItem(QString::number(k));
