@@ -28,6 +28,8 @@ void ClientArea::paintEvent(QPaintEvent*) {
 FramedWindow::FramedWindow(int clientWidthTw, int clientHeightTw, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), client_(new ClientArea(this)) {
   client_->setObjectName(QStringLiteral("client"));
+  // No caption is drawn; the task bar and the window list still need a name.
+  setWindowTitle(QStringLiteral("T.R.I.X."));
   setFont(windowFont());
   client_->setFont(windowFont());
   fixSize(twSize(clientWidthTw, clientHeightTw));
