@@ -162,8 +162,8 @@ TEST(InfoPanel, TextsWrapAtSpacesOnlyAndFitTheLine) {
       const QStringList lines = infos->lines();
       EXPECT_TRUE(cutOnlyAtSpaces(text, lines));
       for (const QString& line : lines) {
-        if (line.contains(QLatin1Char(' ')))
-          EXPECT_LE(m.horizontalAdvance(line), width) << line.toStdString();
+        if (!line.contains(QLatin1Char(' '))) continue;  // one word stands alone
+        EXPECT_LE(m.horizontalAdvance(line), width) << line.toStdString();
       }
     }
   }
