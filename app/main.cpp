@@ -10,7 +10,6 @@ int main(int argc, char** argv) {
   trix::useFrench(app);
   trix::reportFirstPaintWhenAsked();  // start-up benchmark hook (bench/startup.sh)
   QApplication::setApplicationName(QStringLiteral("trix"));
-  QApplication::setApplicationDisplayName(QStringLiteral("T.R.I.X."));
   // Every window shows the emblem; the desktop entry names the program.
   QApplication::setWindowIcon(trix::art::appIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.trix"));

@@ -1,6 +1,6 @@
 // trix-shots DIR: renders every window of the program in a few states to
 // PNG files in DIR, at the device pixel ratio the platform gives
-// (scripts/screenshots runs it at 1 and 2).
+// (scripts/screenshots runs it at 1, 1.5 and 2).
 #include <QApplication>
 #include <cstdio>
 

@@ -2,18 +2,45 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPixmap>
+#include <QPainter>
 #include <QWidget>
-#include <cmath>
 
 namespace trix {
 
 void ShotSink::save(QWidget* window, const QString& name) const {
   QApplication::processEvents();
-  const QPixmap pm = window->grab();
-  const int ratio = static_cast<int>(std::lround(pm.devicePixelRatio()));
+  save(window->grab(), name);
+}
+
+void ShotSink::save(const QPixmap& picture, const QString& name) const {
   QDir().mkpath(dir);
-  pm.save(QDir(dir).filePath(QStringLiteral("%1@%2x.png").arg(name).arg(ratio)));
+  const QString ratio = QString::number(picture.devicePixelRatio(), 'g', 3);
+  picture.save(QDir(dir).filePath(QStringLiteral("%1@%2x.png").arg(name, ratio)));
+}
+
+QPixmap grabPart(QWidget* widget, const QRect& area) {
+  QApplication::processEvents();
+  return widget->grab(area);
+}
+
+QPixmap stack(const QList<QPixmap>& parts) {
+  if (parts.isEmpty()) return {};
+  const qreal ratio = parts.front().devicePixelRatio();
+  QSize size;
+  for (const QPixmap& p : parts) {
+    const QSize s = p.deviceIndependentSize().toSize();
+    size = QSize(std::max(size.width(), s.width()), size.height() + s.height() + 4);
+  }
+  QPixmap all(size * ratio);
+  all.setDevicePixelRatio(ratio);
+  all.fill(Qt::white);
+  QPainter painter(&all);
+  int y = 0;
+  for (const QPixmap& p : parts) {
+    painter.drawPixmap(0, y, p);
+    y += p.deviceIndependentSize().toSize().height() + 4;
+  }
+  return all;
 }
 
 }  // namespace trix

@@ -5,6 +5,9 @@
 
 #include "ui/cell_reader.h"
 
+#include <QList>
+#include <QPixmap>
+
 class QWidget;
 
 namespace trix {
@@ -12,9 +15,16 @@ namespace trix {
 struct ShotSink {
   QString dir;
   // Saves the window as <dir>/<name>@<ratio>x.png; the ratio is the
-  // device pixel ratio the window is painted at.
+  // device pixel ratio the window is painted at (1x, 1.5x, 2x).
   void save(QWidget* window, const QString& name) const;
+  // Saves a picture made of parts of windows, under the same naming.
+  void save(const QPixmap& picture, const QString& name) const;
 };
+
+// The part `area` (in its own pixels) of a widget as it is now.
+QPixmap grabPart(QWidget* widget, const QRect& area);
+// The parts one below the other, on a white ground.
+QPixmap stack(const QList<QPixmap>& parts);
 
 // The cells of a grid computed for a load text and a repetition count.
 CellReader computedCells(const char* load, int reps);

@@ -1,5 +1,8 @@
 #include "ui/graph/chart.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
 
@@ -35,8 +38,7 @@ class Painter {
     switch (l) {
       case Layer::TopGridLine: horizontal(kGridTop, s_.grid, 1); break;
       case Layer::Grid:
-        for (int n = 2; n <= curve::kPoints; ++n)
-          line(curve::pointX(n), curve::kTop, curve::pointX(n), curve::kAxisY, s_.grid, 1);
+        for (int n = 2; n <= curve::kPoints; ++n) vertical(curve::pointX(n), s_.grid, 1);
         for (int i = 1; i < kGridRows; ++i) horizontal(kGridTop + kGridStep * i, s_.grid, 1);
         break;
       case Layer::AxisLabels: axisLabels(); break;
@@ -46,9 +48,7 @@ class Painter {
                s_.curveWidthPx);
         break;
       case Layer::HorizontalAxis: horizontal(curve::kAxisY, s_.axes, s_.axisWidthPx); break;
-      case Layer::VerticalAxis:
-        line(curve::kLeft, curve::kTop, curve::kLeft, curve::kAxisY, s_.axes, s_.axisWidthPx);
-        break;
+      case Layer::VerticalAxis: vertical(curve::kLeft, s_.axes, s_.axisWidthPx); break;
       case Layer::TopFrame: horizontal(curve::kTop, s_.axes, s_.topFrameWidthPx); break;
       case Layer::RepsCaption:
         p_.setFont(uiFont(kFontTw, false, true));
@@ -61,13 +61,49 @@ class Painter {
 
  private:
   void horizontal(double y, const QColor& c, int widthPx) {
-    line(curve::kLeft, y, curve::kRight, y, c, widthPx);
+    if (s_.snapToDevicePixels) band(curve::kLeft, curve::kRight, y, widthPx, c, Qt::Horizontal);
+    else line(curve::kLeft, y, curve::kRight, y, c, widthPx);
+  }
+
+  void vertical(double x, const QColor& c, int widthPx) {
+    if (s_.snapToDevicePixels) band(curve::kTop, curve::kAxisY, x, widthPx, c, Qt::Vertical);
+    else line(x, curve::kTop, x, curve::kAxisY, c, widthPx);
   }
 
   void line(double x1, double y1, double x2, double y2, const QColor& c, int widthPx) {
     const double shift = (widthPx % 2) ? kTwipsPerPixel / 2 : 0;
     p_.setPen(QPen(c, widthPx * kTwipsPerPixel, Qt::SolidLine, Qt::FlatCap));
     p_.drawLine(QPointF(x1 + shift, y1 + shift), QPointF(x2 + shift, y2 + shift));
+  }
+
+  // An axis-parallel line from `from` to `to` along its length, at `across`,
+  // filled on whole device pixels. Its length runs on to the far edge of the
+  // last pixel, so that it meets the lines that end it.
+  void band(double from, double to, double across, int widthPx, const QColor& c,
+            Qt::Orientation o) {
+    const double thickness = widthPx * kTwipsPerPixel;
+    const double near = (widthPx % 2) ? across : across - thickness / 2;
+    const QRectF nominal = o == Qt::Horizontal
+                               ? QRectF(from, near, to + kTwipsPerPixel - from, thickness)
+                               : QRectF(near, from, thickness, to + kTwipsPerPixel - from);
+    const QTransform toDevice = p_.deviceTransform();
+    const QRectF d = toDevice.mapRect(nominal);
+    // Thickness in whole device pixels, the same for every line of a width.
+    const auto whole = [](double v) { return std::max(1.0, std::round(v)); };
+    QRectF snapped;
+    if (o == Qt::Horizontal) {
+      const double top = std::round(d.top());
+      snapped = QRectF(QPointF(std::round(d.left()), top),
+                       QPointF(std::round(d.right()), top + whole(d.height())));
+    } else {
+      const double left = std::round(d.left());
+      snapped = QRectF(QPointF(left, std::round(d.top())),
+                       QPointF(left + whole(d.width()), std::round(d.bottom())));
+    }
+    p_.save();
+    p_.setRenderHint(QPainter::Antialiasing, false);
+    p_.fillRect(toDevice.inverted().mapRect(snapped), c);
+    p_.restore();
   }
 
   void axisLabels() {

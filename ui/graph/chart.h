@@ -50,6 +50,9 @@ struct Style {
   QColor repsCaption;
   const LoadLabels* loadLabelPlaces = &kScreenLoadLabels;
   std::array<Layer, 8> backToFront{};
+  // On screen the axes and grid lines are laid on whole device pixels, so
+  // that each shows exactly its colour; on paper they stay exact vectors.
+  bool snapToDevicePixels = false;
 };
 
 // Screen stacking: the axes cover the curve, the curve covers the grid.
@@ -62,8 +65,11 @@ inline constexpr std::array<Layer, 8> kSheetOrder = {
     Layer::AxisLabels,     Layer::Grid,         Layer::RepsCaption, Layer::Segments};
 
 // Paints the chart; the painter's coordinates must be the chart area's twips.
-// Lines of an odd pixel width are moved by half a pixel so that they cover
-// whole pixels on screen.
+// A line of an odd pixel width covers the pixel below and right of its
+// coordinate, one of an even width straddles it; with snapToDevicePixels the
+// axes and grid lines are then moved to the nearest whole device pixels and
+// drawn as solid bands at least one device pixel thick. The curve is always
+// antialiased.
 void paint(QPainter& p, const Style& style, const curve::Segments& segments);
 
 }  // namespace trix::chart

@@ -262,6 +262,7 @@ chart::Style GraphWindow::chartStyle() const {
   s.repLabels = s.loadLabels = s.repsCaption = c.labels;
   s.loadLabelPlaces = &chart::kScreenLoadLabels;
   s.backToFront = chart::kScreenOrder;
+  s.snapToDevicePixels = true;
   return s;
 }
 

@@ -1,6 +1,11 @@
 #include "ui/main/formula_captions.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
@@ -32,6 +37,23 @@ constexpr const char* kInvitation =
     "Cliquez sur les noms au-dessus de chaque colonne pour avoir des informations sur les "
     "inventeurs de ces formules...";
 
+// Pixels kept free beyond a text's advance, for the ink of bold and italic
+// glyphs that reaches past it.
+constexpr int kInkMargin = 2;
+
+// Places a caption label in its design box, widened evenly on both sides
+// when its text, in the label's own font, needs more room.
+void fitToText(QLabel* label, const QRect& box) {
+  const QFontMetricsF metrics(label->font(), label);
+  qreal advance = 0;
+  for (const QString& line : label->text().split(QLatin1Char('\n')))
+    advance = std::max(
+        {advance, metrics.horizontalAdvance(line), metrics.boundingRect(line).width()});
+  const int needed = static_cast<int>(std::ceil(advance)) + kInkMargin;
+  int extra = std::max(0, needed - box.width());
+  extra += extra % 2;
+  label->setGeometry(box.adjusted(-extra / 2, 0, extra / 2, 0));
+}
 
 }  // namespace
 
@@ -41,18 +63,62 @@ QString displayText(std::string_view text) {
   return s;
 }
 
+ClickableLabel* ClickableLabel::ownerOf(QPoint inParent) {
+  if (clickBox_.contains(inParent)) return this;
+  return neighbours_ ? neighbours_(inParent) : nullptr;
+}
+
 void ClickableLabel::mousePressEvent(QMouseEvent* e) {
-  pressed_ = e->button() == Qt::LeftButton;
+  ClickableLabel* owner = ownerOf(mapToParent(e->position().toPoint()));
+  pressed_ = e->button() == Qt::LeftButton ? owner : nullptr;
+  if (!owner) e->ignore();  // a margin over no caption: the window's
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* e) {
-  const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->pos());
-  pressed_ = false;
-  if (click) emit clicked();
+  ClickableLabel* target = std::exchange(pressed_, nullptr);
+  if (target && e->button() == Qt::LeftButton &&
+      target->clickBox_.contains(mapToParent(e->position().toPoint())))
+    emit target->clicked();
+}
+
+QStringList wrapAtSpaces(const QString& text, const QFontMetricsF& metrics, qreal width) {
+  QStringList lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    const QStringList words = paragraph.split(QLatin1Char(' '));
+    QString line = words.front();
+    for (qsizetype i = 1; i < words.size(); ++i) {
+      const QString longer = line + QLatin1Char(' ') + words[i];
+      if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+        lines << line;
+        line = words[i];
+      } else {
+        line = longer;
+      }
+    }
+    lines << line;
+  }
+  return lines;
+}
+
+QStringList InfoLabel::lines() const {
+  return wrapAtSpaces(text(), QFontMetricsF(font(), this), contentsRect().width() - kInkMargin);
+}
+
+void InfoLabel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setFont(font());
+  p.setPen(palette().color(QPalette::WindowText));
+  const QFontMetricsF metrics(font(), this);
+  const QRectF area = contentsRect();
+  qreal baseline = area.top() + metrics.ascent();
+  for (const QString& line : lines()) {
+    p.drawText(QPointF(area.left(), baseline), line);
+    baseline += metrics.lineSpacing();
+  }
 }
 
 FormulaCaptions::FormulaCaptions(QWidget* parent) : QObject(parent) {
-  infos_ = new QLabel(QString::fromUtf8(kInvitation), parent);
+  infos_ = new InfoLabel(QString::fromUtf8(kInvitation), parent);
   infos_->setObjectName(QStringLiteral("Infos"));
   infos_->setGeometry(twRect(2040, 5640, 9615, 1455));
   infos_->setWordWrap(true);
@@ -64,46 +130,59 @@ FormulaCaptions::FormulaCaptions(QWidget* parent) : QObject(parent) {
   for (const CaptionNames& c : kCaptionNames) {
     const Formula& fm = formula(c.formula);
     const int left = ResultGrid::columnLeftTw(c.formula);
+    const auto at = static_cast<size_t>(c.formula);
     QLabel* second = nullptr;
     if (c.second) {
-      // The second line lies behind the first, whose box covers both lines.
+      // The second line lies behind the first, whose box covers both lines;
+      // the mouse goes through it.
       second = new QLabel(displayText(fm.captionLine2), parent);
       second->setObjectName(QString::fromLatin1(c.second));
-      second->setGeometry(twRect(left, 1320, 855, 195));
       second->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       second->setAttribute(Qt::WA_TranslucentBackground);
+      second->setAttribute(Qt::WA_TransparentForMouseEvents);
+      secondBox_[at] = twRect(left, 1320, 855, 195);
     }
     auto* first = new ClickableLabel(displayText(fm.captionLine1), parent);
     first->setObjectName(QString::fromLatin1(c.first));
     if (c.second)
-      first->setGeometry(twRect(left, 1080, 855, 435));
+      firstBox_[at] = twRect(left, 1080, 855, 435);
     else if (c.formula == 12)
-      first->setGeometry(twRect(10950, 1320, 915, 195));
+      firstBox_[at] = twRect(10950, 1320, 915, 195);
     else
-      first->setGeometry(twRect(left, 1320, 855, 195));
+      firstBox_[at] = twRect(left, 1320, 855, 195);
+    first->setClickBox(firstBox_[at]);
+    first->setNeighbours([this](QPoint p) { return captionAt(p); });
     first->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     first->setAttribute(Qt::WA_TranslucentBackground);
-    first_[static_cast<size_t>(c.formula)] = first;
-    second_[static_cast<size_t>(c.formula)] = second;
-    for (QLabel* l : {static_cast<QLabel*>(first), second})
-      if (l) setMarked(l, false);
+    first_[at] = first;
+    second_[at] = second;
+    setMarked(first, firstBox_[at], false);
+    if (second) setMarked(second, secondBox_[at], false);
     const int f = c.formula;
     connect(first, &ClickableLabel::clicked, this, [this, f] { select(f); });
   }
 }
 
-void FormulaCaptions::setMarked(QLabel* label, bool marked) {
+void FormulaCaptions::setMarked(QLabel* label, const QRect& box, bool marked) {
   setColour(label, QPalette::WindowText, QColor(marked ? kRed : kBlack));
-  QFont f = windowFont();
+  QFont f = label->parentWidget()->font();
   f.setBold(marked);
   label->setFont(f);
+  fitToText(label, box);
+}
+
+ClickableLabel* FormulaCaptions::captionAt(QPoint inParent) const {
+  for (ClickableLabel* l : first_)
+    if (l && l->clickBox().contains(inParent)) return l;
+  return nullptr;
 }
 
 void FormulaCaptions::select(int f) {
   infos_->setText(displayText(formula(f).infoText));
   for (int g = 1; g <= kFormulaCount; ++g) {
-    setMarked(first_[static_cast<size_t>(g)], g == f);
-    if (QLabel* s = second_[static_cast<size_t>(g)]) setMarked(s, g == f);
+    const auto at = static_cast<size_t>(g);
+    setMarked(first_[at], firstBox_[at], g == f);
+    if (QLabel* s = second_[at]) setMarked(s, secondBox_[at], g == f);
   }
 }
 

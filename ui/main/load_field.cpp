@@ -1,10 +1,21 @@
 #include "ui/main/load_field.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include "engine/load_entry.h"
 
 namespace trix {
+
+namespace {
+
+bool acceptsAll(const QString& text) {
+  for (const QChar ch : text)
+    if (!acceptsTypedChar(ch.unicode())) return false;
+  return true;
+}
+
+}  // namespace
 
 LoadField::LoadField(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(kLoadMaxLength);
@@ -15,20 +26,30 @@ void LoadField::keyPressEvent(QKeyEvent* e) {
   // a typed character outside the accepted set, control characters included
   // (Backspace, Enter, Ctrl+C/X/V/Z), is cancelled.
   const QString text = e->text();
-  if (e->key() != Qt::Key_Delete && !text.isEmpty()) {
-    for (const QChar ch : text) {
-      if (!acceptsTypedChar(ch.unicode())) {
-        e->accept();
-        return;
-      }
-    }
+  if (e->key() != Qt::Key_Delete && !text.isEmpty() && !acceptsAll(text)) {
+    e->accept();
+    return;
   }
   QLineEdit::keyPressEvent(e);
 }
 
+void LoadField::inputMethodEvent(QInputMethodEvent* e) {
+  // Composed text passes the same filter as typed text; a composition may
+  // only insert, never replace or remove what the field holds. A refused
+  // commit still ends the composition, leaving the text as it was.
+  const bool writes = !e->commitString().isEmpty() || e->replacementLength() != 0;
+  if (!writes || (e->replacementLength() == 0 && acceptsAll(e->commitString()))) {
+    QLineEdit::inputMethodEvent(e);
+    return;
+  }
+  QInputMethodEvent kept(e->preeditString(), e->attributes());
+  QLineEdit::inputMethodEvent(&kept);
+  e->accept();
+}
+
 void LoadField::mousePressEvent(QMouseEvent* e) {
   QLineEdit::mousePressEvent(e);
-  emit clicked();
+  if (e->button() == Qt::LeftButton) emit clicked();
 }
 
 }  // namespace trix

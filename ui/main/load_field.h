@@ -1,6 +1,7 @@
 #pragma once
 // The load field: takes only digits, the comma and the point from the
-// keyboard, at most six characters; tells when it is clicked.
+// keyboard, whether typed or composed (dead keys, input methods), at most six
+// characters; tells when it is clicked with the primary button.
 
 #include <QLineEdit>
 
@@ -16,6 +17,7 @@ class LoadField : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
 };
 

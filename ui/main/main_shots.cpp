@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "engine/formulas.h"
+#include "platform/qt/twips.h"
 #include "ui/main/formula_captions.h"
 #include "ui/main/main_window.h"
 #include "ui/shots.h"
@@ -16,6 +18,11 @@ void pick(MainWindow& w, const QString& load, int reps) {
   emit list->activated(reps - 1);
 }
 
+// The clickable caption labels, left to right.
+constexpr const char* kCaptions[] = {"Label24", "Label13", "Label14", "Label15", "Label17",
+                                     "Label18", "Label20", "Label22", "Label26", "Label25",
+                                     "Label23", "Label38", "Label41"};
+
 }  // namespace
 
 void shootMainWindow(const ShotSink& sink) {
@@ -23,9 +30,27 @@ void shootMainWindow(const ShotSink& sink) {
   w.setMessagePresenter([](QWidget*, const Message&) {});
   w.show();
   sink.save(&w, QStringLiteral("main-empty"));
+  const QRect titleButtons = twRect(9600, 0, 3270, 855);
+  QList<QPixmap> graphButton{grabPart(w.client(), titleButtons)};
   pick(w, QStringLiteral("100"), 5);
+  graphButton << grabPart(w.client(), titleButtons);
+  sink.save(stack(graphButton), QStringLiteral("main-graph-button-off-on"));
   sink.save(&w, QStringLiteral("main-100kg-5reps"));
-  emit w.findChild<ClickableLabel*>(QStringLiteral("Label14"))->clicked();
+
+  // Every caption marked in turn (a click on each), under the unmarked row.
+  const QRect captionBand = twRect(0, 1050, 12870, 510);
+  QList<QPixmap> captions{grabPart(w.client(), captionBand)};
+  const QRect panel = twRect(1935, 5565, 9825, 1605);
+  QList<QPixmap> panels;
+  for (const char* name : kCaptions) {
+    click(w.client(), name);
+    captions << grabPart(w.client(), captionBand);
+    panels << grabPart(w.client(), panel);
+  }
+  sink.save(stack(captions), QStringLiteral("main-captions-marked"));
+  sink.save(stack(panels), QStringLiteral("main-info-texts"));
+
+  click(w.client(), "Label14");
   sink.save(&w, QStringLiteral("main-info-epley"));
   pick(w, QStringLiteral("80"), 12);
   sink.save(&w, QStringLiteral("main-80kg-12reps-overlay"));

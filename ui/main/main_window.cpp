@@ -49,7 +49,6 @@ void showMessageBox(QWidget* parent, const Message& message) {
 MainWindow::MainWindow(QWidget* parent)
     : FramedWindow(12870, 7980, parent), presentMessage_(showMessageBox) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("T.R.I.X."));
   ClientArea* c = client();
   c->setPainter(paintBackground);
 

@@ -32,6 +32,8 @@ FramedWindow::FramedWindow(int clientWidthTw, int clientHeightTw, QWidget* paren
     : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint),
       client_(new ClientArea(this)) {
   client_->setObjectName(QStringLiteral("client"));
+  // No caption is drawn; the task bar and the window list still need a name.
+  setWindowTitle(QStringLiteral("T.R.I.X."));
   setFont(windowFont());
   client_->setFont(windowFont());
   fixSize(twSize(clientWidthTw, clientHeightTw));

@@ -8,6 +8,21 @@
 
 namespace trix {
 
+// Covers the face, in front of it and behind the caption label, and hands
+// the mouse to the button, so that no press on the face reaches what lies
+// behind it (the drag strip of a title band).
+class FaceArea : public QWidget {
+ public:
+  FaceArea(ImageButton* button, QWidget* parent) : QWidget(parent), button_(button) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { button_->press(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { button_->release(e->buttons()); }
+
+ private:
+  ImageButton* button_;
+};
+
 FacePicture::FacePicture(FaceSize size, bool pressed, QWidget* parent)
     : QWidget(parent), size_(size), pressed_(pressed) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -26,32 +41,46 @@ ImageButton::ImageButton(QWidget* parent, const QString& name, const QString& ca
     : QLabel(caption, parent),
       pressed_(new FacePicture(size, true, parent)),
       released_(new FacePicture(size, false, parent)),
+      area_(new FaceArea(this, parent)),
       trigger_(trigger) {
   setObjectName(name);
   pressed_->setObjectName(pressedName);
   released_->setObjectName(releasedName);
   pressed_->move(twPoint(faceTw.x(), faceTw.y()));
   released_->move(twPoint(faceTw.x(), faceTw.y()));
+  area_->setGeometry(released_->geometry());
   setGeometry(twRect(labelTw.x(), labelTw.y(), labelTw.width(), labelTw.height()));
   // The caption starts at the top of its label, which lies low on its face.
   setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   setAttribute(Qt::WA_TranslucentBackground);
+  // Black while usable; a disabled caption keeps the system's disabled grey.
   QPalette pal = palette();
-  pal.setColor(QPalette::WindowText, Qt::black);
+  for (const auto group : {QPalette::Active, QPalette::Inactive})
+    pal.setColor(group, QPalette::WindowText, Qt::black);
   setPalette(pal);
-  // Front to back: caption, released face, pressed face.
-  released_->stackUnder(this);
+  // Front to back: caption, face area, released face, pressed face.
+  area_->stackUnder(this);
+  released_->stackUnder(area_);
   pressed_->stackUnder(released_);
 }
 
-void ImageButton::mousePressEvent(QMouseEvent*) {
+void ImageButton::mousePressEvent(QMouseEvent*) { press(); }
+
+void ImageButton::mouseReleaseEvent(QMouseEvent* e) { release(e->buttons()); }
+
+void ImageButton::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::EnabledChange) area_->setEnabled(isEnabled());
+  QLabel::changeEvent(e);
+}
+
+void ImageButton::press() {
   if (trigger_ == Trigger::Press) emit triggered();
   released_->setVisible(false);
 }
 
-void ImageButton::mouseReleaseEvent(QMouseEvent* e) {
+void ImageButton::release(Qt::MouseButtons stillHeld) {
   // One action for a press-release cycle, even when several buttons were held.
-  if (e->buttons() != Qt::NoButton) return;
+  if (stillHeld != Qt::NoButton) return;
   switch (trigger_) {
     case Trigger::Release:
       released_->setVisible(true);

@@ -1,9 +1,10 @@
 #pragma once
 // The program's push-button: a transparent caption label in front of a
 // released face that covers a pressed face of the same size. A press with
-// any mouse button shows the pressed face; the release, wherever it happens,
-// shows the released face again. The action runs on the press or on the
-// release, as the button is built.
+// any mouse button anywhere on the label or the face shows the pressed face;
+// the release, wherever it happens, shows the released face again. The
+// action runs on the press or on the release, as the button is built. A
+// disabled button greys its caption and ignores the mouse.
 
 #include <QLabel>
 #include <QWidget>
@@ -45,6 +46,9 @@ class ImageButton : public QLabel {
 
   FacePicture* releasedFace() const { return released_; }
   FacePicture* pressedFace() const { return pressed_; }
+  // The unseen area over the whole face, behind the label, that takes the
+  // presses the label does not cover.
+  QWidget* faceArea() const { return area_; }
   Trigger trigger() const { return trigger_; }
 
  signals:
@@ -53,10 +57,16 @@ class ImageButton : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
+  friend class FaceArea;
+  void press();
+  void release(Qt::MouseButtons stillHeld);
+
   FacePicture* pressed_;
   FacePicture* released_;
+  QWidget* area_;
   Trigger trigger_;
 };
 
