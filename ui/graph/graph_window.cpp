@@ -1,6 +1,9 @@
 #include "ui/graph/graph_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -11,6 +14,7 @@
 #include "ui/labels.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
+#include "ui/shell/pressable.h"
 
 namespace trix {
 
@@ -20,6 +24,8 @@ constexpr int kClientWidth = 8655;
 constexpr int kClientHeight = 8250;
 
 // A menu option: acts on a click, a press and a release on the same label.
+// From the keyboard, the open menu takes the focus: the arrow keys go from
+// option to option, Space or Enter picks one.
 class OptionLabel : public QLabel {
  public:
   OptionLabel(QWidget* parent, const QString& name, const QString& caption, QRect tw,
@@ -29,6 +35,8 @@ class OptionLabel : public QLabel {
     setGeometry(twRect(tw.x(), tw.y(), tw.width(), tw.height()));
     setAlignment(Qt::AlignCenter);
     setColour(this, QPalette::WindowText, Qt::black);
+    makePressable(this, caption);
+    setFocusPolicy(Qt::NoFocus);  // reached with the arrow keys, not with Tab
   }
 
  protected:
@@ -37,6 +45,32 @@ class OptionLabel : public QLabel {
     const bool click = armed_ && rect().contains(e->position().toPoint());
     armed_ = false;
     if (click && onClick_) onClick_();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (isActivationKey(e)) {
+      if (onClick_) onClick_();
+      return;
+    }
+    const int step = e->key() == Qt::Key_Down ? 1 : e->key() == Qt::Key_Up ? -1 : 0;
+    if (!step) return QLabel::keyPressEvent(e);
+    const QList<OptionLabel*> options =
+        parentWidget()->findChildren<OptionLabel*>(Qt::FindDirectChildrenOnly);
+    const auto at = options.indexOf(this);
+    options[(at + step + options.size()) % options.size()]->setFocus(Qt::OtherFocusReason);
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    update();
+    QLabel::focusInEvent(e);
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    update();
+    QLabel::focusOutEvent(e);
+  }
+  void paintEvent(QPaintEvent* e) override {
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    paintFocusMark(p, QRectF(rect()));
   }
 
  private:
@@ -141,8 +175,25 @@ void GraphWindow::buildButtons() {
   auto* width = wide("Logo", "Visibilité", 1200, 37, 38, T::Press);
   auto* print = wide("Imprimer", "Imprimer", 2280, 40, 41, T::ReleaseThenFace);
   auto* close = wide("Tchao", "FERMER", 3360, 43, 44, T::Release);
-  connect(colour, &ImageButton::triggered, this, [this] { colourMenu_->show(); });
-  connect(width, &ImageButton::triggered, this, [this] { widthMenu_->show(); });
+  colour->setAccessibleName(QStringLiteral("Couleur"));
+  width->setAccessibleName(QStringLiteral("Épaisseur de la courbe"));
+  print->setAccessibleName(QStringLiteral("Imprimer"));
+  close->setAccessibleName(QStringLiteral("Fermer"));
+  // A menu opened from the keyboard takes the focus; it gives it back to
+  // its button when it closes.
+  auto openMenu = [this](ImageButton* button, QWidget* menu) {
+    menu->show();
+    if (button->hasFocus()) {
+      menu->setProperty("opener", QVariant::fromValue<QObject*>(button));
+      menu->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)->setFocus();
+    }
+  };
+  connect(colour, &ImageButton::triggered, this, [=] { openMenu(colour, colourMenu_); });
+  connect(width, &ImageButton::triggered, this, [=] { openMenu(width, widthMenu_); });
+  QWidget* previous = close;
+  setTabOrder(colour, width);
+  setTabOrder(width, print);
+  setTabOrder(print, close);
   connect(print, &ImageButton::triggered, this, &GraphWindow::printRequested);
   connect(close, &ImageButton::triggered, this, &QWidget::close);
 
@@ -157,6 +208,12 @@ void GraphWindow::buildButtons() {
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
         QRect(7440, b.top, 990, b.height), QPoint(7440, faceTop), FaceSize::Wide,
         imageName(b.releasedImage), imageName(b.pressedImage), T::Press);
+    const std::string_view title = formula(b.formula).curveTitle;
+    QString name = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+    name[0] = name[0].toLower();
+    button->setAccessibleName(QStringLiteral("Tracer la ") + name);
+    setTabOrder(previous, button);
+    previous = button;
     connect(button, &ImageButton::triggered, this, [this, f = b.formula] { plot(f); });
   }
 }
@@ -190,7 +247,7 @@ void GraphWindow::buildMenus() {
     new OptionLabel(colourMenu_, QStringLiteral("Option%1").arg(i),
                     QString::fromLatin1(schemeColours(s).caption),
                     QRect(0, 75 + 360 * (i - 1), 990, 300), [this, s] {
-                      colourMenu_->hide();
+                      hideMenu(colourMenu_);
                       applyScheme(s);
                     });
   }
@@ -202,7 +259,7 @@ void GraphWindow::buildMenus() {
                     QStringLiteral("courbe %1").arg(w), QRect(0, 75 + 360 * (w - 1), 990, 300),
                     [this, w] {
                       setCurveWidth(w);
-                      widthMenu_->hide();
+                      hideMenu(widthMenu_);
                     });
 }
 
@@ -240,6 +297,7 @@ void GraphWindow::buildHiddenElements() {
     box->setObjectName(QString::fromLatin1(b.name));
     box->move(twPoint(b.at.x(), b.at.y()));
     box->setChecked(b.ticked);
+    box->setFocusPolicy(Qt::NoFocus);  // never seen: out of the Tab cycle
     if (b.ticked) logo1_ = box;
   }
 }
@@ -285,9 +343,18 @@ void GraphWindow::plot(int f) {
 
 bool GraphWindow::closeMenus() {
   const bool open = colourMenu_->isVisible() || widthMenu_->isVisible();
-  colourMenu_->hide();
-  widthMenu_->hide();
+  hideMenu(colourMenu_);
+  hideMenu(widthMenu_);
   return open;
+}
+
+void GraphWindow::hideMenu(QWidget* menu) {
+  auto* opener = qobject_cast<QWidget*>(menu->property("opener").value<QObject*>());
+  menu->setProperty("opener", QVariant());
+  const bool hadFocus = menu->isAncestorOf(QApplication::focusWidget());
+  menu->hide();
+  // The focus was in the menu: back to the button that opened it.
+  if (hadFocus && opener) opener->setFocus(Qt::OtherFocusReason);
 }
 
 void GraphWindow::applyScheme(Scheme s) {

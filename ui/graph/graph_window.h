@@ -54,6 +54,7 @@ class GraphWindow : public FramedWindow {
   void buildChart();
   void buildMenus();
   void buildHiddenElements();
+  void hideMenu(QWidget* menu);
 
   CellReader cells_;
   curve::Segments segments_;

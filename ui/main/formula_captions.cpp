@@ -1,6 +1,7 @@
 #include "ui/main/formula_captions.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "platform/qt/twips.h"
 #include "ui/labels.h"
 #include "ui/main/result_grid.h"
+#include "ui/shell/pressable.h"
 
 namespace trix {
 
@@ -79,6 +81,18 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* e) {
   if (target && e->button() == Qt::LeftButton &&
       target->clickBox_.contains(mapToParent(e->position().toPoint())))
     emit target->clicked();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* e) {
+  if (!isActivationKey(e)) return QLabel::keyPressEvent(e);
+  emit clicked();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* e) {
+  QLabel::paintEvent(e);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  paintFocusMark(p, QRectF(clickBox_.translated(-pos())));
 }
 
 QStringList wrapAtSpaces(const QString& text, const QFontMetricsF& metrics, qreal width) {
@@ -154,6 +168,9 @@ FormulaCaptions::FormulaCaptions(QWidget* parent) : QObject(parent) {
     first->setNeighbours([this](QPoint p) { return captionAt(p); });
     first->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     first->setAttribute(Qt::WA_TranslucentBackground);
+    QString caption = displayText(fm.captionLine1);
+    if (second) caption += QLatin1Char(' ') + second->text();
+    makePressable(first, QStringLiteral("Informations sur la formule ") + caption);
     first_[at] = first;
     second_[at] = second;
     setMarked(first, firstBox_[at], false);

@@ -15,7 +15,7 @@ class QFontMetricsF;
 namespace trix {
 
 // A caption label that reports a left click (press and release) inside its
-// click box. The label may be wider than its click box, to show a text that
+// click box, or Space or Enter while it has the keyboard focus (by Tab only). The label may be wider than its click box, to show a text that
 // needs more room; a press in that margin belongs to the caption whose box
 // holds the point, if any.
 class ClickableLabel : public QLabel {
@@ -35,6 +35,8 @@ class ClickableLabel : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   ClickableLabel* ownerOf(QPoint inParent);

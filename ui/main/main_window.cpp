@@ -77,7 +77,12 @@ MainWindow::MainWindow(QWidget* parent)
   };
 
   grid_->cell(1, 1)->setFocus();
-  setTabOrder(grid_->cell(1, 1), load_);
+  // Tab: the grid, the load, the count, the title band's buttons and the
+  // formula captions, left to right, then the grid again.
+  QList<QWidget*> cycle{grid_->cell(1, 1), load_, reps_};
+  for (QWidget* b : titleButtons_) cycle << b;
+  for (const int f : kScreenOrder) cycle << captions_->firstLine(f);
+  for (qsizetype i = 1; i < cycle.size(); ++i) setTabOrder(cycle[i - 1], cycle[i]);
 }
 
 MainWindow::~MainWindow() = default;
@@ -119,6 +124,11 @@ void MainWindow::buildTitleBand() {
   auto* quit = new ImageButton(c, "Quitter", "X", QRect(12405, 135, 345, 285), QPoint(12390, 60),
                                FaceSize::Small, "Image1", "Image6");
   strip->lower();
+  about->setAccessibleName(QStringLiteral("Aide"));
+  graph_->setAccessibleName(QStringLiteral("Afficher le graphique"));
+  frames_->setAccessibleName(QStringLiteral("Changer la bordure des cases"));
+  quit->setAccessibleName(QStringLiteral("Quitter"));
+  titleButtons_ = {about, graph_, frames_, quit};
   frames_->setProperty("tag", QStringLiteral("1"));
   graph_->setEnabled(false);
   connect(about, &ImageButton::triggered, this, &MainWindow::aboutRequested);

@@ -3,6 +3,7 @@
 // information panel, the warning overlay and the title band's buttons.
 // The numbers come from the engine's session; the window only shows them.
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -78,6 +79,7 @@ class MainWindow : public FramedWindow {
   QPushButton* compute_;
   ImageButton* graph_;
   ImageButton* frames_;
+  std::array<ImageButton*, 4> titleButtons_{};  // left to right
   MessagePresenter presentMessage_;
   bool timersStarted_ = false;
 };

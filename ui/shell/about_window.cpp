@@ -81,6 +81,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   auto* quit = new ImageButton(c, QStringLiteral("Quitter"), QStringLiteral("X"),
                                QRect(6420, 135, 340, 280), QPoint(6410, 60), FaceSize::Small,
                                QStringLiteral("Image5"), QStringLiteral("Image6"));
+  quit->setAccessibleName(QStringLiteral("Fermer"));
   connect(quit, &ImageButton::triggered, this, &QWidget::close);
 
   caption(QStringLiteral("Label3"), QStringLiteral("T.R.I.X."), {2040, 1080}, c,

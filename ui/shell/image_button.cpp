@@ -1,10 +1,12 @@
 #include "ui/shell/image_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/qt/twips.h"
 #include "ui/shell/artwork.h"
+#include "ui/shell/pressable.h"
 
 namespace trix {
 
@@ -18,6 +20,12 @@ class FaceArea : public QWidget {
  protected:
   void mousePressEvent(QMouseEvent*) override { button_->press(); }
   void mouseReleaseEvent(QMouseEvent* e) override { button_->release(e->buttons()); }
+  // The keyboard's mark goes round the whole face.
+  void paintEvent(QPaintEvent*) override {
+    if (!button_->hasFocus()) return;
+    QPainter p(this);
+    paintFocusMark(p, QRectF(rect()));
+  }
 
  private:
   ImageButton* button_;
@@ -58,6 +66,7 @@ ImageButton::ImageButton(QWidget* parent, const QString& name, const QString& ca
   for (const auto group : {QPalette::Active, QPalette::Inactive})
     pal.setColor(group, QPalette::WindowText, Qt::black);
   setPalette(pal);
+  makePressable(this, caption);
   // Front to back: caption, face area, released face, pressed face.
   area_->stackUnder(this);
   released_->stackUnder(area_);
@@ -67,6 +76,33 @@ ImageButton::ImageButton(QWidget* parent, const QString& name, const QString& ca
 void ImageButton::mousePressEvent(QMouseEvent*) { press(); }
 
 void ImageButton::mouseReleaseEvent(QMouseEvent* e) { release(e->buttons()); }
+
+void ImageButton::keyPressEvent(QKeyEvent* e) {
+  if (!isActivationKey(e) || heldKey_) return QLabel::keyPressEvent(e);
+  heldKey_ = e->key();
+  press();
+}
+
+void ImageButton::keyReleaseEvent(QKeyEvent* e) {
+  if (e->isAutoRepeat() || e->key() != heldKey_) return QLabel::keyReleaseEvent(e);
+  heldKey_ = 0;
+  release(Qt::NoButton);
+}
+
+void ImageButton::focusInEvent(QFocusEvent* e) {
+  area_->update();
+  QLabel::focusInEvent(e);
+}
+
+void ImageButton::focusOutEvent(QFocusEvent* e) {
+  // A press whose key is released elsewhere still ends with the face back.
+  if (heldKey_) {
+    heldKey_ = 0;
+    released_->setVisible(true);
+  }
+  area_->update();
+  QLabel::focusOutEvent(e);
+}
 
 void ImageButton::changeEvent(QEvent* e) {
   if (e->type() == QEvent::EnabledChange) area_->setEnabled(isEnabled());

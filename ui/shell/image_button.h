@@ -4,7 +4,9 @@
 // any mouse button anywhere on the label or the face shows the pressed face;
 // the release, wherever it happens, shows the released face again. The
 // action runs on the press or on the release, as the button is built. A
-// disabled button greys its caption and ignores the mouse.
+// disabled button greys its caption and ignores the mouse. From the
+// keyboard the button takes the focus by Tab only; Space or Enter presses
+// it and the key's release releases it, as the mouse would.
 
 #include <QLabel>
 #include <QWidget>
@@ -57,6 +59,10 @@ class ImageButton : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   void changeEvent(QEvent* e) override;
 
  private:
@@ -68,6 +74,7 @@ class ImageButton : public QLabel {
   FacePicture* released_;
   QWidget* area_;
   Trigger trigger_;
+  int heldKey_ = 0;  // the key that pressed the button, until its release
 };
 
 }  // namespace trix

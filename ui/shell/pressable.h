@@ -1,0 +1,26 @@
+#pragma once
+// Keyboard and screen-reader access for the program's own buttons (image
+// buttons, formula captions), which the mouse uses as the window draws them:
+// they take the focus by Tab only (a click leaves the focus where it is),
+// Space and Enter act as a click, and screen readers see a push-button with
+// a press action under a name that says what it does.
+
+#include <QRectF>
+#include <QString>
+
+class QKeyEvent;
+class QPainter;
+class QWidget;
+
+namespace trix {
+
+// Makes `w` such a button, named `accessibleName` for screen readers.
+void makePressable(QWidget* w, const QString& accessibleName);
+
+// Space, Return or Enter, not repeated by a held key.
+bool isActivationKey(const QKeyEvent* e);
+
+// The focus mark, drawn just inside `box`; it fits the light faces.
+void paintFocusMark(QPainter& p, const QRectF& box);
+
+}  // namespace trix
