@@ -117,9 +117,8 @@ class GridRun {
   void roundCell(int f, int k) {
     std::optional<double>& v = value(f, k);
     if (!v) return;  // empty text
-    if (auto t = formatNumberWithValue(roundTo(*v, 3))) {
-      text(f, k) = std::move(t->text);
-      v = t->value;
+    if (const auto rounded = formatNumberInto(roundTo(*v, 3), text(f, k))) {
+      v = *rounded;
     } else if (text(f, k).empty()) {
       // The failed rounding leaves the 15-digit text that the run wrote.
       if (auto unrounded = formatNumber(*v)) text(f, k) = std::move(*unrounded);

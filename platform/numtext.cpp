@@ -82,6 +82,7 @@ struct Digits {
   char d[20];
   int n = 0;
   int exp10 = 0;
+  bool exact = false;  // the digits read back as the number itself
 };
 
 // ax finite and above 0. False when the rounded number lies beyond the
@@ -96,7 +97,9 @@ bool roundedDigits(double ax, Digits& out) {
   out.n = 0;
   for (; p < r.ptr && *p != 'e'; ++p)
     if (*p != '.') out.d[out.n++] = *p;
+  out.exact = true;
   if (out.n > 15 || ax < std::numeric_limits<double>::min()) {
+    out.exact = false;
     r = std::to_chars(sci, sci + sizeof sci, ax, std::chars_format::scientific, 14);
     out.n = 0;
     for (p = sci; p < r.ptr && *p != 'e'; ++p)
@@ -130,10 +133,10 @@ double valueOf(const Digits& dg) {
   return v;
 }
 
-std::string textOf(bool negative, const Digits& dg) {
+void writeText(bool negative, const Digits& dg, std::string& out) {
   const char* digits = dg.d;
   const int nd = dg.n, exp10 = dg.exp10;
-  std::string out;
+  out.clear();
   if (negative) out.push_back('-');
   if (exp10 < 0) {
     out.append("0,");
@@ -150,7 +153,6 @@ std::string textOf(bool negative, const Digits& dg) {
       out.append(digits + intDigits, static_cast<size_t>(nd - intDigits));
     }
   }
-  return out;
 }
 
 }  // namespace
@@ -160,16 +162,23 @@ std::optional<std::string> formatNumber(double x) {
   if (x == 0) return std::string("0");  // also -0
   Digits dg;
   if (!roundedDigits(std::fabs(x), dg)) return std::nullopt;
-  return textOf(x < 0, dg);
+  std::string out;
+  writeText(x < 0, dg, out);
+  return out;
 }
 
-std::optional<NumberText> formatNumberWithValue(double x) {
+std::optional<double> formatNumberInto(double x, std::string& text) {
   if (!std::isfinite(x)) return std::nullopt;
-  if (x == 0) return NumberText{"0", 0.0};
+  if (x == 0) {
+    text.assign(1, '0');
+    return 0.0;
+  }
   Digits dg;
   if (!roundedDigits(std::fabs(x), dg)) return std::nullopt;
+  writeText(x < 0, dg, text);
+  if (dg.exact) return x;
   const double v = valueOf(dg);
-  return NumberText{textOf(x < 0, dg), x < 0 ? -v : v};
+  return x < 0 ? -v : v;
 }
 
 std::optional<double> textValue(double x) {

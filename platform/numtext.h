@@ -24,12 +24,9 @@ std::optional<std::string> formatNumber(double x);
 // -0). nullopt exactly when formatNumber gives no text.
 std::optional<double> textValue(double x);
 
-// formatNumber(x) and textValue(x) at once.
-struct NumberText {
-  std::string text;
-  double value;
-};
-std::optional<NumberText> formatNumberWithValue(double x);
+// Writes formatNumber(x) into text, reusing its storage, and returns
+// textValue(x). Without a text, leaves text as it was and returns nullopt.
+std::optional<double> formatNumberInto(double x, std::string& text);
 
 // Rounds x to n decimals (0 <= n <= 22): the product x * 10^n is formed in
 // double precision, rounded to an integer with ties to even, then divided.

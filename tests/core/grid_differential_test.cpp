@@ -110,4 +110,21 @@ TEST(GridDifferentialTexts, NonCanonicalLoadTextsGiveTheReferenceGrid) {
   }
 }
 
+// Loads far beyond the cap, which the computation is never given: maxima
+// overflow (1,7e308 times 1,066), and so does the rounding of every value
+// above 1,8e305 (times 1000), so statements fail and leave their cells as
+// they were (empty, or the unrounded text), as in the reference.
+TEST(GridDifferentialTexts, FailingStatementsLeaveTheSameCells) {
+  const std::string texts[] = {"1" + std::string(306, '0'), "17" + std::string(307, '0'),
+                               "9" + std::string(305, '0') + ",5"};
+  trix::GridModel g;
+  trix::reference::Grid ref;
+  for (const std::string& text : texts) {
+    for (size_t first = 0; first < kCounts.size(); first += 4) {
+      pickEveryCount(g, ref, text, first);
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
 }  // namespace

@@ -16,7 +16,7 @@
 #include "platform/numtext.h"
 
 using trix::formatNumber;
-using trix::formatNumberWithValue;
+using trix::formatNumberInto;
 using trix::parseNumber;
 using trix::roundTo;
 using trix::textValue;
@@ -91,11 +91,13 @@ class FormatNumber : public ::testing::TestWithParam<FormatCase> {};
 TEST_P(FormatNumber, Writes15SignificantDigitsThatReadBack) {
   const FormatCase& c = GetParam();
   const auto t = formatNumber(c.x);
-  const auto withValue = formatNumberWithValue(c.x);
+  std::string into = "kept";
+  const auto intoValue = formatNumberInto(c.x, into);
   const auto value = textValue(c.x);
   if (!c.text) {
     EXPECT_FALSE(t.has_value()) << *t;
-    EXPECT_FALSE(withValue.has_value());
+    EXPECT_FALSE(intoValue.has_value());
+    EXPECT_EQ(into, "kept");
     EXPECT_FALSE(value.has_value());
     return;
   }
@@ -103,10 +105,10 @@ TEST_P(FormatNumber, Writes15SignificantDigitsThatReadBack) {
   EXPECT_EQ(*t, c.text);
   const auto back = parseNumber(*t);
   ASSERT_TRUE(back.has_value());
-  ASSERT_TRUE(withValue.has_value());
+  ASSERT_TRUE(intoValue.has_value());
   ASSERT_TRUE(value.has_value());
-  EXPECT_EQ(withValue->text, *t);
-  EXPECT_EQ(withValue->value, *back);
+  EXPECT_EQ(into, *t);
+  EXPECT_EQ(*intoValue, *back);
   EXPECT_EQ(*value, *back);
   EXPECT_EQ(formatNumber(*back), t) << "the text read back writes the same text";
 }
@@ -142,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"NaN", std::numeric_limits<double>::quiet_NaN(), nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// textValue takes a shortcut for most numbers; it must agree with reading
+// textValue and formatNumberInto take shortcuts; they must agree with reading
 // the written text back for every double, ties and decade edges included.
 TEST(TextValue, IsTheNumberReadFromTheWrittenText) {
   std::mt19937_64 rng(20240611);
@@ -172,6 +174,10 @@ TEST(TextValue, IsTheNumberReadFromTheWrittenText) {
     ASSERT_TRUE(back.has_value()) << *t;
     ASSERT_EQ(std::bit_cast<std::uint64_t>(*v), std::bit_cast<std::uint64_t>(*back))
         << *t << " from " << x;
+    std::string into;
+    const auto intoValue = formatNumberInto(x, into);
+    ASSERT_EQ(into, *t);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*intoValue), std::bit_cast<std::uint64_t>(*back)) << *t;
   }
 }
 
