@@ -1,6 +1,5 @@
 #include "engine/grid.h"
 
-#include <cmath>
 #include <optional>
 #include <stdexcept>
 
