@@ -3,9 +3,9 @@
 // warning overlay flag, and the computation that fills them.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/formulas.h"
 
@@ -30,7 +30,7 @@ class GridModel {
   GridModel();
 
   // f in 1..13, k in 1..rows(f). Out-of-range access throws std::out_of_range.
-  GridCell& cell(int f, int k);
+  // Only the computation and reset() write cells.
   const GridCell& cell(int f, int k) const;
   static int rows(int f) { return formula(f).rows; }
   static bool exists(int f, int k) { return f >= 1 && f <= kFormulaCount && k >= 1 && k <= rows(f); }
@@ -46,7 +46,14 @@ class GridModel {
   friend bool operator==(const GridModel&, const GridModel&) = default;
 
  private:
-  std::array<std::array<GridCell, kMaxReps + 1>, kFormulaCount + 1> cells_{};
+  friend class GridRun;
+
+  template <typename T>
+  using PerCell = std::array<std::array<T, kMaxReps + 1>, kFormulaCount + 1>;
+  PerCell<GridCell> cells_{};
+  // Beside each text, the number parseNumber reads from it (none for an
+  // empty text), so that no statement parses a cell text again.
+  PerCell<std::optional<double>> values_{};
 };
 
 // "Rst<f><row letter>", e.g. cellName(1, 1) == "Rst1A".
@@ -54,17 +61,9 @@ std::string cellName(int f, int k);
 // Parses a cell name back; false when it names no cell of the grid.
 bool parseCellName(std::string_view name, int& f, int& k);
 
-// Records the inputs of every number conversion a computation makes
-// (used by the benchmark to measure the conversions alone).
-struct ConversionTrace {
-  std::vector<double> formatted;
-  std::vector<std::string> parsed;
-};
-
 // One run of the grid computation for the load text (already normalised,
 // its number not above 500) and the repetition count reps (1..19).
 // Statements whose conversion fails leave their target unchanged.
-void computeGrid(GridModel& grid, std::string_view loadText, int reps,
-                 ConversionTrace* trace = nullptr);
+void computeGrid(GridModel& grid, std::string_view loadText, int reps);
 
 }  // namespace trix

@@ -97,6 +97,63 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"TwoFormats", {"--csv", "--json", "100", "5"}, 2, "une seule option"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct EchoCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string echo;  // how the message shows the bad argument
+};
+
+void PrintTo(const EchoCase& c, std::ostream* os) { *os << c.name; }
+
+class CliEcho : public ::testing::TestWithParam<EchoCase> {};
+
+// No control, bidirectional control or stray byte of an argument reaches the
+// terminal: each is shown escaped, and a long argument is cut.
+TEST_P(CliEcho, RepeatsTheArgumentEscapedAndCut) {
+  const EchoCase& c = GetParam();
+  const Result r = runCli(c.args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("« " + c.echo + " »"), std::string::npos) << r.err;
+  for (const unsigned char b : r.err) {
+    EXPECT_TRUE(b >= 0x20 || b == '\n') << static_cast<int>(b);
+    EXPECT_NE(b, 0x7F);
+  }
+  for (const char* bidi : {"\u202A", "\u202E", "\u2066", "\u2069"})
+    EXPECT_EQ(r.err.find(bidi), std::string::npos);
+}
+
+const std::string k40(40, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliEcho,
+    ::testing::Values(
+        EchoCase{"PlainText", {"100", "cinq"}, "cinq"},
+        EchoCase{"AccentedLetters", {"100", "trés"}, "trés"},
+        EchoCase{"C0Control", {"100", "1\x01"}, "1\\x01"},
+        EchoCase{"TerminalSequence", {"100", "\x1b[2J"}, "\\x1B[2J"},
+        EchoCase{"LineBreakAndTab", {"100", "a\nb\tc"}, "a\\x0Ab\\x09c"},
+        EchoCase{"Delete", {"100", "x\x7f"}, "x\\x7F"},
+        EchoCase{"C1Controls", {"100", "\xc2\x85\xc2\x9b"}, "\\u0085\\u009B"},
+        EchoCase{"RightToLeftOverride", {"100", "\u202e321"}, "\\u202E321"},
+        EchoCase{"EmbeddingsAndIsolates", {"100", "\u202a\u202d\u2066x\u2069"},
+                 "\\u202A\\u202D\\u2066x\\u2069"},
+        EchoCase{"StrayContinuationByte", {"100", "5\x80"}, "5\\x80"},
+        EchoCase{"ByteNeverInUtf8", {"100", "\xff\xc1"}, "\\xFF\\xC1"},
+        EchoCase{"TruncatedSequence", {"100", "\xe2\x80"}, "\\xE2\\x80"},
+        EchoCase{"OverlongSlash", {"100", "\xc0\xaf"}, "\\xC0\\xAF"},
+        EchoCase{"Surrogate", {"100", "\xed\xa0\x80"}, "\\xED\\xA0\\x80"},
+        EchoCase{"AboveUnicode", {"100", "\xf4\x90\x80\x80"}, "\\xF4\\x90\\x80\\x80"},
+        EchoCase{"Backslash", {"100", "a\\x01"}, "a\\\\x01"},
+        EchoCase{"FortyCharactersWhole", {"100", k40}, k40},
+        EchoCase{"CutAfterForty", {"100", k40 + "yz"}, k40 + "…"},
+        EchoCase{"CutCountsLettersNotBytes", {"100", std::string(30, 'a') + "éééééééééééé"},
+                 std::string(30, 'a') + "éééééééééé…"},
+        EchoCase{"CutNeverSplitsAnEscape", {"100", "abc" + std::string(10, '\x01')},
+                 "abc\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01…"},
+        EchoCase{"UnknownOption", {"--\x1b]0;titre\x07", "100", "5"}, "--\\x1B]0;titre\\x07"},
+        EchoCase{"Load", {"1\u202e", "5"}, "1\\u202E"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Cli, CappedJsonStillPrinted) {
   const Result r = runCli({"--json", "500.5", "2"});
   EXPECT_EQ(r.status, 1);

@@ -1,21 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <ostream>
+#include <vector>
 
+#include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include "platform/dates.h"
 #include "platform/numtext.h"
 
 using trix::formatNumber;
+using trix::formatNumberInto;
 using trix::parseNumber;
 using trix::roundTo;
+using trix::textValue;
 
 namespace {
 
 const std::string kHugeNumber(400, '9');
+// The largest 15-digit text that still reads as a double: 1,79769313486231e308.
+const std::string kLargestText = "179769313486231" + std::string(294, '0');
+const std::string kLargestNegativeText = "-" + kLargestText;
+// 4,94065645841247e-324: subnormals too get 15 digits, not their shortest text.
+const std::string kSmallestText = "0," + std::string(323, '0') + "494065645841247";
 
 struct ParseCase {
   const char* name;
@@ -66,18 +79,38 @@ INSTANTIATE_TEST_SUITE_P(
 struct FormatCase {
   const char* name;
   double x;
-  const char* text;
+  const char* text;  // nullptr: no text
 };
 
 void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class FormatNumber : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatNumber, Writes15SignificantDigits) {
+// Every text written reads back, and the number kept beside a text is the
+// one read from it.
+TEST_P(FormatNumber, Writes15SignificantDigitsThatReadBack) {
   const FormatCase& c = GetParam();
   const auto t = formatNumber(c.x);
+  std::string into = "kept";
+  const auto intoValue = formatNumberInto(c.x, into);
+  const auto value = textValue(c.x);
+  if (!c.text) {
+    EXPECT_FALSE(t.has_value()) << *t;
+    EXPECT_FALSE(intoValue.has_value());
+    EXPECT_EQ(into, "kept");
+    EXPECT_FALSE(value.has_value());
+    return;
+  }
   ASSERT_TRUE(t.has_value());
   EXPECT_EQ(*t, c.text);
+  const auto back = parseNumber(*t);
+  ASSERT_TRUE(back.has_value());
+  ASSERT_TRUE(intoValue.has_value());
+  ASSERT_TRUE(value.has_value());
+  EXPECT_EQ(into, *t);
+  EXPECT_EQ(*intoValue, *back);
+  EXPECT_EQ(*value, *back);
+  EXPECT_EQ(formatNumber(*back), t) << "the text read back writes the same text";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,12 +127,58 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"LargeNoExponent", 1e20, "100000000000000000000"},
                       FormatCase{"LargeRounded", 123456789012345678.0, "123456789012346000"},
                       FormatCase{"TinyNoExponent", 1.5e-7, "0,00000015"},
-                      FormatCase{"Unrounded", 100 / 0.898, "111,358574610245"}),
+                      FormatCase{"Unrounded", 100 / 0.898, "111,358574610245"},
+                      FormatCase{"TieToEvenDown", 123456789012344.5, "123456789012344"},
+                      FormatCase{"TieToEvenUp", 123456789012345.5, "123456789012346"},
+                      FormatCase{"RoundsUpToNextDecade", 999999999999999.9, "1000000000000000"},
+                      FormatCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(),
+                                 kSmallestText.c_str()},
+                      FormatCase{"LargestThatReadsBack", 1.797693134862315e308, kLargestText.c_str()},
+                      FormatCase{"LargestNegativeThatReadsBack", -1.797693134862315e308,
+                                 kLargestNegativeText.c_str()},
+                      FormatCase{"RoundsBeyondTheLargestDouble", 1.7976931348623151e308, nullptr},
+                      FormatCase{"LargestDouble", DBL_MAX, nullptr},
+                      FormatCase{"LowestDouble", -1.7976931348623157e308, nullptr},
+                      FormatCase{"Infinity", std::numeric_limits<double>::infinity(), nullptr},
+                      FormatCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), nullptr},
+                      FormatCase{"NaN", std::numeric_limits<double>::quiet_NaN(), nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FormatNumber, NoTextForInfinityOrNaN) {
-  EXPECT_FALSE(formatNumber(std::numeric_limits<double>::infinity()).has_value());
-  EXPECT_FALSE(formatNumber(std::nan("")).has_value());
+// textValue and formatNumberInto take shortcuts; they must agree with reading
+// the written text back for every double, ties and decade edges included.
+TEST(TextValue, IsTheNumberReadFromTheWrittenText) {
+  std::mt19937_64 rng(20240611);
+  std::vector<double> xs;
+  for (int i = 0; i < 100000; ++i) {
+    const std::uint64_t bits = rng();
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    if (std::isfinite(x)) xs.push_back(x);
+  }
+  std::uniform_real_distribution<double> load(0, 1000);
+  for (int i = 0; i < 100000; ++i) xs.push_back(load(rng));
+  for (int i = 0; i <= 700000; i += 3) xs.push_back(i / 1000.0);  // rounded cell values
+  for (int e = -30; e <= 30; ++e) {
+    const double p = std::pow(10.0, e);
+    for (const double x : {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300)}) xs.push_back(x);
+    // Halfway cases at the 16th digit: n + 0,5 with n of 15 digits, scaled.
+    xs.push_back((123456789012344.5 + e) * std::pow(10.0, e - 14));
+  }
+  for (std::int64_t n = 100000000000000; n < 100000000000000 + 20000; ++n) xs.push_back(n + 0.5);
+  for (const double x : xs) {
+    const auto t = formatNumber(x);
+    const auto v = textValue(x);
+    ASSERT_EQ(t.has_value(), v.has_value()) << x;
+    if (!t) continue;
+    const auto back = parseNumber(*t);
+    ASSERT_TRUE(back.has_value()) << *t;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*v), std::bit_cast<std::uint64_t>(*back))
+        << *t << " from " << x;
+    std::string into;
+    const auto intoValue = formatNumberInto(x, into);
+    ASSERT_EQ(into, *t);
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*intoValue), std::bit_cast<std::uint64_t>(*back)) << *t;
+  }
 }
 
 TEST(NumberConversions, IgnoreTheProcessLocale) {
