@@ -27,6 +27,7 @@ constexpr int kClientHeight = 8250;
 // From the keyboard, the open menu takes the focus: the arrow keys go from
 // option to option, Space or Enter picks one.
 class OptionLabel : public QLabel {
+  Q_OBJECT  // a class of its own, so that screen readers get its button interface
  public:
   OptionLabel(QWidget* parent, const QString& name, const QString& caption, QRect tw,
               std::function<void()> onClick)
@@ -371,3 +372,5 @@ void GraphWindow::setCurveWidth(int px) {
 }
 
 }  // namespace trix
+
+#include "graph_window.moc"

@@ -160,7 +160,7 @@ void MainWindow::buildInputLine() {
   captionLabel(c, QStringLiteral("Label1"),
                QString::fromUtf8("Quel poids avez-vous soulevé ? (Kg)"), QRect(2040, 4845, 0, 0),
                Qt::AlignLeft, windowFont(), Qt::black);
-  captionLabel(c, QStringLiteral("Label2"),
+  QLabel* repsLabel = captionLabel(c, QStringLiteral("Label2"),
                QString::fromUtf8("Combien de reps avez-vous effectuées ?"), QRect(7200, 4845, 0, 0),
                Qt::AlignLeft, windowFont(), Qt::black);
 
@@ -178,6 +178,8 @@ void MainWindow::buildInputLine() {
   reps_ = new QComboBox(c);
   reps_->setObjectName(QStringLiteral("C1"));
   reps_->setAccessibleName(QStringLiteral("Nombre de répétitions"));
+  // Where a list's accessible name is its value (Linux), its label names it.
+  repsLabel->setBuddy(reps_);
   reps_->setGeometry(twRect(10800, 4800, 735, 315));
   reps_->setFont(uiFont(11, true));
   for (int k = 1; k <= kMaxReps; ++k) reps_->addItem(QString::number(k));

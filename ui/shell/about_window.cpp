@@ -117,6 +117,7 @@ AboutWindow::AboutWindow(QWidget* parent)
 
   box_ = new TickBox(c);
   box_->setObjectName(QStringLiteral("Check1"));
+  box_->setAccessibleName(QStringLiteral("Revoir l'avertissement du lancement"));
   box_->setGeometry(twRect(120, 2640, 200, 200));
   box_->setFocusPolicy(Qt::StrongFocus);
   box_->setFocus();

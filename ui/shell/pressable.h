@@ -14,7 +14,9 @@ class QWidget;
 
 namespace trix {
 
-// Makes `w` such a button, named `accessibleName` for screen readers.
+// Makes `w` such a button, named `accessibleName` for screen readers. Its
+// class must be one of the program's (with Q_OBJECT): the toolkit's own
+// classes keep the toolkit's accessible interfaces.
 void makePressable(QWidget* w, const QString& accessibleName);
 
 // Space, Return or Enter, not repeated by a held key.
