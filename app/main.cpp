@@ -3,9 +3,11 @@
 #include "platform/qt/first_paint.h"
 #include "platform/qt/french.h"
 #include "app/app_windows.h"
+#include "app/command_line.h"
 #include "ui/shell/artwork.h"
 
 int main(int argc, char** argv) {
+  if (const auto status = trix::answerCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
   trix::useFrench(app);
   trix::reportFirstPaintWhenAsked();  // start-up benchmark hook (bench/startup.sh)
