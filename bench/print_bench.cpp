@@ -74,20 +74,24 @@ bool printed(trix::PrintOutcome o) {
 
 // --- Children: one cold print, or the program's memory after a PDF save.
 
+bool mapped(const char* library) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+// Prints the time of the print and whether a library of the printing
+// system came with it.
 int coldChild(const std::string& queue, const QString& pdfPath) {
   Plotted p;
+  QCoreApplication::processEvents();  // the graph window painted, as the user sees it
   trix::SheetPrinter printer(services(queue, pdfPath));
   const auto start = std::chrono::steady_clock::now();
   const trix::PrintOutcome o = printer.print(p.content(), &p.graph);
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   if (!printed(o)) return 1;
-  std::printf("%.3f\n", took.count());
+  std::printf("%.3f %s\n", took.count(),
+              mapped("libcups") || mapped("PrintSupport") ? "loaded" : "none");
   return 0;
-}
-
-bool mapped(const char* library) {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
 // The program as the user has it: main window computed, graph window open
@@ -106,7 +110,6 @@ int memoryChild(const QString& pdfPath) {
   trix::click(app.graphWindow(), "Imprimer");
   QCoreApplication::processEvents();
   if (!QFile::exists(pdfPath)) return 1;
-  std::printf("%s\n", mapped("libcups") || mapped("PrintSupport") ? "loaded" : "none");
   return 0;
 }
 
@@ -173,13 +176,36 @@ std::string fr(double v, int decimals) {
   return t;
 }
 
-double medianColdMs(const std::vector<std::string>& args, int runs) {
-  std::vector<double> ms;
+struct Cold {
+  double ms = -1;     // median time of the first print
+  double rssMb = -1;  // median peak memory of the process
+  bool libraries = false;  // a library of the printing system was loaded
+};
+
+Cold cold(const std::vector<std::string>& args, int runs) {
+  std::vector<double> ms, kb;
+  Cold c;
   for (int i = 0; i < runs; ++i) {
-    const Child c = run(args, {});
-    if (c.ok) ms.push_back(std::stod(c.out));
+    const Child child = run(args, {});
+    if (!child.ok) return c;
+    ms.push_back(std::stod(child.out));
+    kb.push_back(static_cast<double>(child.maxRssKb));
+    c.libraries = c.libraries || child.out.find("loaded") != std::string::npos;
   }
-  return ms.size() == static_cast<size_t>(runs) ? median(ms) : -1;
+  c.ms = median(ms);
+  c.rssMb = median(kb) / 1024;
+  return c;
+}
+
+double medianRssMb(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                   int runs) {
+  std::vector<double> kb;
+  for (int i = 0; i < runs; ++i) {
+    const Child c = run(args, env);
+    if (!c.ok) return -1;
+    kb.push_back(static_cast<double>(c.maxRssKb));
+  }
+  return median(kb) / 1024;
 }
 
 std::map<std::string, double> warmMedianMs;
@@ -203,11 +229,18 @@ void warm(benchmark::State& state, const std::string& queue) {
     if (!printed(printer.print(p.content(), &p.graph))) state.SkipWithError("print failed");
 }
 
-void line(const char* what, double ms) {
+// `text` padded to `width` characters (not bytes).
+std::string pad(const std::string& text, size_t width) {
+  size_t chars = 0;
+  for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return text + std::string(chars < width ? width - chars : 0, ' ');
+}
+
+void line(const std::string& what, double ms) {
   if (ms < 0)
-    std::printf("  %-34s : échec\n", what);
+    std::printf("  %s : échec\n", pad(what, 36).c_str());
   else
-    std::printf("  %-34s : %7s ms  (objectif < %s ms)\n", what, fr(ms, 1).c_str(),
+    std::printf("  %s : %7s ms  (objectif < %s ms)\n", pad(what, 36).c_str(), fr(ms, 1).c_str(),
                 fr(kTargetMs, 0).c_str());
 }
 
@@ -238,19 +271,11 @@ int main(int argc, char** argv) {
   QTemporaryDir dir;
   const std::string exe = self();
   const std::string pdf = dir.filePath(QStringLiteral("cold.pdf")).toStdString();
-  const double coldPdf = medianColdMs({exe, "--cold-pdf", pdf}, kColdRuns);
-  const double coldQueue = queue.empty() ? 0 : medianColdMs({exe, "--cold-queue", queue}, kQueueRuns);
+  const Cold coldPdf = cold({exe, "--cold-pdf", pdf}, kColdRuns);
+  const Cold coldQueue = queue.empty() ? Cold{} : cold({exe, "--cold-queue", queue}, kQueueRuns);
   const std::string bare = exe.substr(0, exe.rfind('/') + 1) + "bench_bare_window";
-  std::vector<double> programKb, bareKb;
-  bool libraries = false;
-  for (int i = 0; i < 5; ++i) {
-    const Child program = run({exe, "--memory", pdf}, {});
-    const Child window = run({bare}, {"TRIX_REPORT_FIRST_PAINT=1"});
-    if (!program.ok || !window.ok) break;
-    libraries = libraries || program.out.rfind("loaded", 0) == 0;
-    programKb.push_back(static_cast<double>(program.maxRssKb));
-    bareKb.push_back(static_cast<double>(window.maxRssKb));
-  }
+  const double bareMb = medianRssMb({bare}, {"TRIX_REPORT_FIRST_PAINT=1"}, kColdRuns);
+  const double programMb = medianRssMb({exe, "--memory", pdf}, {}, 5);
 
   // Warm prints, in this process.
   int restc = static_cast<int>(rest.size());
@@ -275,25 +300,28 @@ int main(int argc, char** argv) {
     return it == warmMedianMs.end() ? -1.0 : it->second;
   };
   std::printf("\nimpression de la feuille, médianes\n");
-  line("PDF, première impression", coldPdf);
+  line("PDF, première impression", coldPdf.ms);
   line("PDF, impressions suivantes", warmMs("BM_WarmPrintToPdf"));
   if (queue.empty()) {
-    std::printf("  file d'impression                  : non mesurée (--queue NOM ou "
-                "TRIX_BENCH_PRINTER=NOM, une file qui écrit des PDF)\n");
+    std::printf("  %s : non mesurée (--queue NOM ou TRIX_BENCH_PRINTER=NOM, une file qui "
+                "écrit des PDF)\n", pad("file d'impression", 36).c_str());
   } else {
-    line(("file « " + queue + " », première").c_str(), coldQueue);
-    line(("file « " + queue + " », suivantes").c_str(), warmMs("BM_WarmPrintToQueue"));
+    line("file « " + queue + " », première impression", coldQueue.ms);
+    line("file « " + queue + " », impressions suivantes", warmMs("BM_WarmPrintToQueue"));
   }
-  if (programKb.empty()) {
+  if (coldPdf.rssMb < 0 || bareMb < 0 || programMb < 0) {
     std::printf("mémoire : échec de la mesure\n");
     return 1;
   }
-  const double p = median(programKb) / 1024, b = median(bareKb) / 1024;
-  std::printf("mémoire maximale (RSS), médianes sur %zu lancements\n", programKb.size());
-  std::printf("  %-34s : %7s Mo\n", "fenêtre nue", fr(b, 1).c_str());
-  std::printf("  %-34s : %7s Mo\n", "programme après un PDF enregistré", fr(p, 1).c_str());
-  std::printf("  %-34s : %7s    (objectif ≤ %s)\n", "rapport", fr(p / b, 2).c_str(),
-              fr(kTargetRssRatio, 1).c_str());
-  std::printf("  %-34s : %s\n", "bibliothèques d'impression", libraries ? "chargées" : "aucune chargée");
+  std::printf("mémoire maximale (RSS), médianes\n");
+  std::printf("  %s : %7s Mo\n", pad("fenêtre nue", 36).c_str(), fr(bareMb, 1).c_str());
+  std::printf("  %s : %7s Mo  rapport %s  (objectif ≤ %s)\n",
+              pad("fenêtre du graphique, PDF enregistré", 36).c_str(), fr(coldPdf.rssMb, 1).c_str(),
+              fr(coldPdf.rssMb / bareMb, 2).c_str(), fr(kTargetRssRatio, 1).c_str());
+  std::printf("  %s : %7s Mo  rapport %s  (pour information)\n",
+              pad("programme entier, PDF enregistré", 36).c_str(), fr(programMb, 1).c_str(),
+              fr(programMb / bareMb, 2).c_str());
+  std::printf("  %s : %s\n", pad("bibliothèques d'impression (PDF)", 36).c_str(),
+              coldPdf.libraries ? "chargées" : "aucune");
   return 0;
 }

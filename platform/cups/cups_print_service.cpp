@@ -79,11 +79,24 @@ bool serverReachable(const Cups& c) {
   return true;
 }
 
+bool printerExists(const Cups& c, const std::string& printer) {
+  cups_dest_t* dest = c.getNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
+  if (dest) c.freeDests(1, dest);
+  return dest != nullptr;
+}
+
+// The outcome of the last call, which failed. The library gives a bare
+// "internal error" for a server it cannot reach and for a printer that is
+// gone: ask which.
 Outcome refused(const Cups& c, const std::string& printer) {
   const ipp_status_t status = c.lastError();
   Outcome o{Status::Refused, refusalOfIppStatus(status), static_cast<int>(status), printer};
-  if (o.refusal == Refusal::Other && !serverReachable(c))
-    o.refusal = Refusal::Unreachable;
+  if (o.refusal == Refusal::Other) {
+    if (!serverReachable(c))
+      o.refusal = Refusal::Unreachable;
+    else if (!printer.empty() && !printerExists(c, printer))
+      o.refusal = Refusal::NoSuchPrinter;
+  }
   return o;
 }
 

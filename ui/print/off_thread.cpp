@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace trix {
@@ -29,12 +30,18 @@ Wait runOffThread(std::function<void()> work, std::chrono::milliseconds limit) {
   meeting->receiver = &receiver;
   meeting->loop = &loop;
 
-  std::thread([meeting, work = std::move(work)] {
+  auto job = [meeting, work] {
     work();
     const std::lock_guard<std::mutex> hold(meeting->lock);
     if (QEventLoop* l = meeting->loop)
       QMetaObject::invokeMethod(meeting->receiver, [l] { l->exit(kDone); }, Qt::QueuedConnection);
-  }).detach();
+  };
+  try {
+    std::thread(std::move(job)).detach();
+  } catch (const std::system_error&) {
+    work();  // no thread to be had: wait here, as a plain call does
+    return Wait::Done;
+  }
 
   QTimer timer;
   timer.setSingleShot(true);

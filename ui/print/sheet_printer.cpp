@@ -99,8 +99,9 @@ PrintOutcome SheetPrinter::print(const SheetContent& content, QWidget* parent) {
 
 Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
   const std::shared_ptr<printing::PrintService> service = services_.printing;
+  const QString job = jobName(title);
   if (!service) {
-    pdf = sheet_->pdf({}, title);
+    pdf = sheet_->pdf({}, job);
     return {Status::NoPrinter, Refusal::None, 0, {}};
   }
   using namespace std::chrono;
@@ -114,20 +115,19 @@ Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
       [service] { return service->defaultPrinter(); }, left(), &wait);
   if (!lookup || !lookup->printer) {
     // Without a printer the page fills the PDF page from its corner.
-    pdf = sheet_->pdf({}, title);
+    pdf = sheet_->pdf({}, job);
     ending_ = wait == Wait::Interrupted;
     return lookup ? lookup->failure : Outcome{Status::NoAnswer, Refusal::None, 0, {}};
   }
 
   const printing::Printer printer = *lookup->printer;
-  pdf = sheet_->pdf(printer.a4, title);
-  const std::string job = jobName(title).toStdString();
+  pdf = sheet_->pdf(printer.a4, job);
   const QByteArray document = pdf;  // the worker's own
   const auto outcome = resultOffThread<Outcome>(
-      [service, printer, document, job] {
+      [service, printer, document, name = job.toStdString()] {
         return service->submit(
             printer, std::string_view(document.constData(), static_cast<size_t>(document.size())),
-            job);
+            name);
       },
       left(), &wait);
   ending_ = wait == Wait::Interrupted;
