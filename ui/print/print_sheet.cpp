@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
-#include <optional>
 
 #include "engine/formulas.h"
 #include "engine/grid.h"
