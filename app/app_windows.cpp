@@ -1,5 +1,6 @@
 #include "app/app_windows.h"
 
+#include <QEvent>
 #include <QShortcut>
 
 #include "ui/graph/graph_window.h"
@@ -116,11 +117,45 @@ void AppWindows::quit() {
   emit quitRequested();
 }
 
+namespace {
+
+// Holds back the closing of a window while something it started is under
+// way; a close asked meanwhile happens when the hold ends.
+class CloseHold : public QObject {
+ public:
+  explicit CloseHold(QWidget* window) : window_(window) { window->installEventFilter(this); }
+  ~CloseHold() override {
+    if (!window_) return;
+    window_->removeEventFilter(this);
+    if (closeAsked_) window_->close();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != window_ || e->type() != QEvent::Close) return false;
+    e->ignore();
+    closeAsked_ = true;
+    return true;
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  bool closeAsked_ = false;
+};
+
+}  // namespace
+
 void AppWindows::print() {
   if (!graph_ || !main_) return;
-  if (!sheet_)
-    sheet_ = std::make_unique<PrintSheet>(printServices_.value_or(PrintServices::system()));
-  printResults(*graph_, main_->cellReader(), *sheet_);
+  if (!printer_)
+    printer_ = std::make_unique<SheetPrinter>(printServices_ ? *printServices_
+                                                             : PrintServices::system());
+  if (printer_->busy()) return;  // one print at a time
+  // The event loop runs while the page is sent: the graph window, whose
+  // button is still in its release, must outlive the print.
+  const CloseHold hold(graph_);
+  printer_->print(sheetContent(graph_->curveTitle(), graph_->segments(), main_->cellReader()),
+                  graph_);
 }
 
 NoticeWindow* AppWindows::noticeWindow() const { return notice_.data(); }

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/print/print_sheet.h"
+#include "ui/print/sheet_printer.h"
 
 namespace trix {
 
@@ -36,8 +36,10 @@ class AppWindows : public QObject {
   void openAbout();
   void openGraph();
 
-  // Fills the print sheet from the graph window and the main window's cells
-  // and prints it. The sheet is made at the first print and kept.
+  // Prints the graph window's curve and the main window's cells as they
+  // stand. The sheet is made at the first print and kept. While the page is
+  // being sent the windows stay alive: the graph window closes only once it
+  // is sent, and a second print is not started.
   void print();
 
   // What printing uses instead of the system's printer and dialogs.
@@ -51,7 +53,7 @@ class AppWindows : public QObject {
   MainWindow* mainWindow() const;
   AboutWindow* aboutWindow() const;
   GraphWindow* graphWindow() const;
-  PrintSheet* printSheet() const { return sheet_.get(); }
+  PrintSheet* printSheet() const { return printer_ ? printer_->sheet() : nullptr; }
 
  signals:
   // The user asked to end the program.
@@ -73,7 +75,7 @@ class AppWindows : public QObject {
   QPointer<MainWindow> prepared_;  // built ahead, hidden until the hand-over
   QPointer<AboutWindow> about_;
   QPointer<GraphWindow> graph_;
-  std::unique_ptr<PrintSheet> sheet_;
+  std::unique_ptr<SheetPrinter> printer_;
   std::optional<PrintServices> printServices_;
 };
 

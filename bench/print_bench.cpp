@@ -1,58 +1,327 @@
-// Fills the print sheet from a plotted graph window and prints it into a
-// PDF file, as the print button does. Prints the median.
-// Run: build/bench/bench_print
+// The print of the results sheet as the user waits for it, from the release
+// of "Imprimer" to the page handed over: the sheet filled, painted as a PDF
+// and written to a file (no printing system) or submitted to a print queue.
+// Cold is the first print of a program (a process of its own each time,
+// the default printer's lookup included), warm the prints after it. Also
+// the peak memory of the program after saving the page as a PDF, against a
+// bare Qt window.
+//
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_print [--queue NAME]
+// A queue is only used when named (--queue, or TRIX_BENCH_PRINTER): it
+// should write PDF files, as the "PDF" queue of a cups-pdf printer does.
+// Nothing is ever sent to the default printer.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
-#include <QPrinter>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "app/app_windows.h"
+#include "platform/cups/cups_print_service.h"
 #include "ui/graph/graph_window.h"
-#include "ui/print/print_sheet.h"
+#include "ui/main/main_window.h"
+#include "ui/print/sheet_printer.h"
 #include "ui/shots.h"
 
 namespace {
 
-double medianNs = 0;
+constexpr int kColdRuns = 9;
+constexpr int kQueueRuns = 7;  // each job also costs the queue a conversion
+constexpr double kTargetMs = 300;
+constexpr double kTargetRssRatio = 1.3;
 
-void BM_FillAndPrintToPdf(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("sheet.pdf");
-  const trix::CellReader cells = trix::computedCells("100", 5);
-  trix::GraphWindow graph(cells);
-  graph.setAttribute(Qt::WA_DeleteOnClose, false);
-  trix::click(&graph, "Command2");
-
-  trix::PrintServices services = trix::PrintServices::system();
-  services.defaultPrinter = [path] { return trix::pdfPrinter(path); };
-  trix::PrintSheet sheet(services);
-  for (auto _ : state) {
-    if (trix::printResults(graph, cells, sheet) != trix::PrintOutcome::Printed)
-      state.SkipWithError("the PDF could not be written");
-  }
+// The print services of a print to `queue`, or, without one, to a PDF file
+// at `pdfPath`; no dialog.
+trix::PrintServices services(const std::string& queue, const QString& pdfPath) {
+  trix::PrintServices s;
+  s.now = [] { return QDateTime::currentDateTime(); };
+  if (!queue.empty()) s.printing = trix::printing::cupsPrintService(queue);
+  s.offerPdf = [](QWidget*, const QString&) { return true; };
+  s.choosePdfFile = [pdfPath](QWidget*, const QString&) { return pdfPath; };
+  s.tell = [](QWidget*, const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); };
+  return s;
 }
-BENCHMARK(BM_FillAndPrintToPdf)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// A graph window with the curve of formula 2 for 100 kg lifted 5 times.
+struct Plotted {
+  trix::CellReader cells = trix::computedCells("100", 5);
+  trix::GraphWindow graph{cells};
+  Plotted() {
+    graph.setAttribute(Qt::WA_DeleteOnClose, false);
+    graph.show();
+    trix::click(&graph, "Command2");
+  }
+  trix::SheetContent content() const {
+    return trix::sheetContent(graph.curveTitle(), graph.segments(), cells);
+  }
+};
+
+bool printed(trix::PrintOutcome o) {
+  return o == trix::PrintOutcome::Printed || o == trix::PrintOutcome::SavedAsPdf;
+}
+
+// --- Children: one cold print, or the program's memory after a PDF save.
+
+bool mapped(const char* library) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+// Prints the time of the print and whether a library of the printing
+// system came with it.
+int coldChild(const std::string& queue, const QString& pdfPath) {
+  Plotted p;
+  QCoreApplication::processEvents();  // the graph window painted, as the user sees it
+  trix::SheetPrinter printer(services(queue, pdfPath));
+  const auto start = std::chrono::steady_clock::now();
+  const trix::PrintOutcome o = printer.print(p.content(), &p.graph);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  if (!printed(o)) return 1;
+  std::printf("%.3f %s\n", took.count(),
+              mapped("libcups") || mapped("PrintSupport") ? "loaded" : "none");
+  return 0;
+}
+
+// The program as the user has it: main window computed, graph window open
+// and plotted, the page saved as a PDF for want of a printer.
+int memoryChild(const QString& pdfPath) {
+  trix::AppWindows app;
+  app.setPrintServices(services({}, pdfPath));
+  app.openMain();
+  trix::MainWindow* main = app.mainWindow();
+  main->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(QStringLiteral("100"));
+  auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
+  list->setCurrentIndex(4);
+  emit list->activated(4);
+  app.openGraph();
+  trix::click(app.graphWindow(), "Command2");
+  trix::click(app.graphWindow(), "Imprimer");
+  QCoreApplication::processEvents();
+  if (!QFile::exists(pdfPath)) return 1;
+  return 0;
+}
+
+// --- The parent: runs the children, then the warm prints.
+
+struct Child {
+  std::string out;
+  long maxRssKb = 0;
+  bool ok = false;
+};
+
+Child run(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  std::vector<char*> argv, envp;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<std::string> environment(env);
+  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  const pid_t pid = fork();
+  if (pid < 0) return {};
+  if (pid == 0) {
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[0]);
+    close(fds[1]);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  Child c;
+  char buf[256];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) c.out.append(buf, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  c.maxRssKb = usage.ru_maxrss;
+  c.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return c;
+}
+
+std::string self() {
+  char path[4096];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// "12,3": numbers the French way.
+std::string fr(double v, int decimals) {
+  char s[64];
+  std::snprintf(s, sizeof s, "%.*f", decimals, v);
+  std::string t(s);
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
+}
+
+struct Cold {
+  double ms = -1;     // median time of the first print
+  double rssMb = -1;  // median peak memory of the process
+  bool libraries = false;  // a library of the printing system was loaded
+};
+
+Cold cold(const std::vector<std::string>& args, int runs) {
+  std::vector<double> ms, kb;
+  Cold c;
+  for (int i = 0; i < runs; ++i) {
+    const Child child = run(args, {});
+    if (!child.ok) return c;
+    ms.push_back(std::stod(child.out));
+    kb.push_back(static_cast<double>(child.maxRssKb));
+    c.libraries = c.libraries || child.out.find("loaded") != std::string::npos;
+  }
+  c.ms = median(ms);
+  c.rssMb = median(kb) / 1024;
+  return c;
+}
+
+double medianRssMb(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                   int runs) {
+  std::vector<double> kb;
+  for (int i = 0; i < runs; ++i) {
+    const Child c = run(args, env);
+    if (!c.ok) return -1;
+    kb.push_back(static_cast<double>(c.maxRssKb));
+  }
+  return median(kb) / 1024;
+}
+
+std::map<std::string, double> warmMedianMs;
 
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs)
-      if (r.aggregate_name == "median") medianNs = r.GetAdjustedRealTime() * 1e6;  // from ms
+      if (r.aggregate_name == "median")
+        warmMedianMs[r.run_name.function_name] = r.GetAdjustedRealTime();  // in ms
     ConsoleReporter::ReportRuns(runs);
   }
 };
+
+void warm(benchmark::State& state, const std::string& queue) {
+  QTemporaryDir dir;
+  Plotted p;
+  trix::SheetPrinter printer(services(queue, dir.filePath(QStringLiteral("page.pdf"))));
+  if (!printed(printer.print(p.content(), &p.graph))) state.SkipWithError("first print failed");
+  for (auto _ : state)
+    if (!printed(printer.print(p.content(), &p.graph))) state.SkipWithError("print failed");
+}
+
+// `text` padded to `width` characters (not bytes).
+std::string pad(const std::string& text, size_t width) {
+  size_t chars = 0;
+  for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return text + std::string(chars < width ? width - chars : 0, ' ');
+}
+
+void line(const std::string& what, double ms) {
+  if (ms < 0)
+    std::printf("  %s : échec\n", pad(what, 36).c_str());
+  else
+    std::printf("  %s : %7s ms  (objectif < %s ms)\n", pad(what, 36).c_str(), fr(ms, 1).c_str(),
+                fr(kTargetMs, 0).c_str());
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
+  std::string queue = qEnvironmentVariable("TRIX_BENCH_PRINTER").toStdString();
+  std::vector<char*> rest{argv[0]};
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--queue") == 0 && i + 1 < argc) {
+      queue = argv[++i];
+    } else if (std::strcmp(argv[i], "--cold-pdf") == 0 && i + 1 < argc) {
+      QApplication app(argc, argv);
+      return coldChild({}, QString::fromLocal8Bit(argv[i + 1]));
+    } else if (std::strcmp(argv[i], "--cold-queue") == 0 && i + 1 < argc) {
+      QApplication app(argc, argv);
+      return coldChild(argv[i + 1], {});
+    } else if (std::strcmp(argv[i], "--memory") == 0 && i + 1 < argc) {
+      QApplication app(argc, argv);
+      return memoryChild(QString::fromLocal8Bit(argv[i + 1]));
+    } else {
+      rest.push_back(argv[i]);
+    }
+  }
+
+  // Cold prints and memory, each in processes of their own.
+  QTemporaryDir dir;
+  const std::string exe = self();
+  const std::string pdf = dir.filePath(QStringLiteral("cold.pdf")).toStdString();
+  const Cold coldPdf = cold({exe, "--cold-pdf", pdf}, kColdRuns);
+  const Cold coldQueue = queue.empty() ? Cold{} : cold({exe, "--cold-queue", queue}, kQueueRuns);
+  const std::string bare = exe.substr(0, exe.rfind('/') + 1) + "bench_bare_window";
+  const double bareMb = medianRssMb({bare}, {"TRIX_REPORT_FIRST_PAINT=1"}, kColdRuns);
+  const double programMb = medianRssMb({exe, "--memory", pdf}, {}, 5);
+
+  // Warm prints, in this process.
+  int restc = static_cast<int>(rest.size());
+  QApplication app(restc, rest.data());
+  benchmark::Initialize(&restc, rest.data());
+  benchmark::RegisterBenchmark("BM_WarmPrintToPdf", [](benchmark::State& s) { warm(s, {}); })
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(9)
+      ->ReportAggregatesOnly(true);
+  if (!queue.empty())
+    benchmark::RegisterBenchmark("BM_WarmPrintToQueue", [queue](benchmark::State& s) { warm(s, queue); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(kQueueRuns)
+        ->ReportAggregatesOnly(true);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  if (medianNs > 0)
-    std::printf("\nmedian fill and print to PDF: %.1f ms (target < 300 ms)\n", medianNs / 1e6);
+
+  auto warmMs = [](const char* name) {
+    const auto it = warmMedianMs.find(name);
+    return it == warmMedianMs.end() ? -1.0 : it->second;
+  };
+  std::printf("\nimpression de la feuille, médianes\n");
+  line("PDF, première impression", coldPdf.ms);
+  line("PDF, impressions suivantes", warmMs("BM_WarmPrintToPdf"));
+  if (queue.empty()) {
+    std::printf("  %s : non mesurée (--queue NOM ou TRIX_BENCH_PRINTER=NOM, une file qui "
+                "écrit des PDF)\n", pad("file d'impression", 36).c_str());
+  } else {
+    line("file « " + queue + " », première impression", coldQueue.ms);
+    line("file « " + queue + " », impressions suivantes", warmMs("BM_WarmPrintToQueue"));
+  }
+  if (coldPdf.rssMb < 0 || bareMb < 0 || programMb < 0) {
+    std::printf("mémoire : échec de la mesure\n");
+    return 1;
+  }
+  std::printf("mémoire maximale (RSS), médianes\n");
+  std::printf("  %s : %7s Mo\n", pad("fenêtre nue", 36).c_str(), fr(bareMb, 1).c_str());
+  std::printf("  %s : %7s Mo  rapport %s  (objectif ≤ %s)\n",
+              pad("fenêtre du graphique, PDF enregistré", 36).c_str(), fr(coldPdf.rssMb, 1).c_str(),
+              fr(coldPdf.rssMb / bareMb, 2).c_str(), fr(kTargetRssRatio, 1).c_str());
+  std::printf("  %s : %7s Mo  rapport %s  (pour information)\n",
+              pad("programme entier, PDF enregistré", 36).c_str(), fr(programMb, 1).c_str(),
+              fr(programMb / bareMb, 2).c_str());
+  std::printf("  %s : %s\n", pad("bibliothèques d'impression (PDF)", 36).c_str(),
+              coldPdf.libraries ? "chargées" : "aucune");
   return 0;
 }

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QSignalSpy>
@@ -15,7 +14,8 @@
 
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
-#include "ui/print/print_sheet.h"
+#include "tests/gui/fake_print_system.h"
+#include "ui/print/sheet_printer.h"
 #include "ui/shell/about_window.h"
 #include "app/app_windows.h"
 #include "ui/shell/image_button.h"
@@ -241,19 +241,24 @@ TEST(AppWindows, QuitButtonAsksToEndTheProgram) {
 
 namespace {
 
-TEST(AppWindows, GraphOpensOnceFromAComputedGridAndPrintsItsCurve) {
-  AppWindows app;
-  QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-  PrintServices services;
-  services.defaultPrinter = [pdf] { return pdfPrinter(pdf); };
-  app.setPrintServices(services);
+// The main window with 100 kg lifted 5 times.
+void openComputedMain(AppWindows& app) {
   app.openMain();
   MainWindow* main = app.mainWindow();
   main->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(QStringLiteral("100"));
   auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
   list->setCurrentIndex(4);
   emit list->activated(4);
+}
+
+TEST(AppWindows, GraphOpensOnceFromAComputedGridAndPrintsItsCurve) {
+  AppWindows app;
+  auto system = std::make_shared<FakePrintSystem>();
+  PrintServices services;
+  services.printing = system;
+  app.setPrintServices(services);
+  openComputedMain(app);
+  MainWindow* main = app.mainWindow();
 
   auto* graphButton = main->findChild<ImageButton*>(QStringLiteral("Graphique"));
   QTest::mouseClick(graphButton, Qt::LeftButton);
@@ -268,7 +273,9 @@ TEST(AppWindows, GraphOpensOnceFromAComputedGridAndPrintsItsCurve) {
   EXPECT_EQ(app.printSheet(), nullptr);  // made at the first print
   QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Imprimer")), Qt::LeftButton);
   ASSERT_NE(app.printSheet(), nullptr);
-  EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+  ASSERT_EQ(system->jobs.size(), 1u);
+  EXPECT_EQ(system->jobs[0], "T.R.I.X. – Courbe de la formule de Epley");
+  EXPECT_TRUE(system->documents[0].startsWith("%PDF-"));
   const QRgb red = qRgb(255, 0, 0);
   EXPECT_EQ(app.printSheet()->cell(2, 1)->palette().color(QPalette::Text).rgb(), red);
   EXPECT_EQ(app.printSheet()->cell(7, 5)->palette().color(QPalette::Text).rgb(), red);
@@ -281,6 +288,35 @@ TEST(AppWindows, GraphOpensOnceFromAComputedGridAndPrintsItsCurve) {
   QTest::mouseClick(graphButton, Qt::LeftButton);
   ASSERT_NE(app.graphWindow(), nullptr);
   EXPECT_EQ(app.graphWindow()->curveTitle(), "Pas de formule choisie pour le moment...");
+}
+
+TEST(AppWindows, AGraphWindowClosedWhileItsPageIsSentClosesOnceItIsSent) {
+  AppWindows app;
+  auto system = std::make_shared<FakePrintSystem>();
+  system->hangLookup = true;
+  PrintServices services;
+  services.printing = system;
+  app.setPrintServices(services);
+  openComputedMain(app);
+  app.openGraph();
+  QPointer<GraphWindow> graph = app.graphWindow();
+  ASSERT_TRUE(graph);
+
+  bool closedDuringPrint = false;
+  QTimer::singleShot(0, graph, [&] {
+    closedDuringPrint = true;
+    QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Tchao")), Qt::LeftButton);
+    graph->close();  // as the window manager asks
+    settle();
+    EXPECT_TRUE(graph && graph->isVisible());
+    system->release();
+  });
+  QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Imprimer")), Qt::LeftButton);
+  EXPECT_TRUE(closedDuringPrint);
+  EXPECT_EQ(system->jobs.size(), 1u);
+  settle();
+  EXPECT_TRUE(graph.isNull());
+  EXPECT_EQ(app.graphWindow(), nullptr);
 }
 
 }  // namespace

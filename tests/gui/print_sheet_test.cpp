@@ -1,77 +1,92 @@
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
+#include <QPaintEngine>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/formulas.h"
+#include "tests/gui/fake_print_system.h"
 #include "ui/graph/graph_window.h"
-#include "ui/print/print_sheet.h"
+#include "ui/print/pdf_file.h"
+#include "ui/print/sheet_printer.h"
 #include "ui/shell/image_button.h"
 #include "ui/shots.h"
 
 using namespace trix;
+using printing::Outcome;
+using printing::Refusal;
+using printing::Status;
 
 namespace {
 
 const QColor kRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
 
-// The graph window wired to the sheet as the program wires them; the
-// default printer is a PDF file and every dialog is answered by the test.
+// The graph window wired to a sheet printer as the program wires them; the
+// printing system and every dialog are the test's.
 struct PrintFixture : ::testing::Test {
   QTemporaryDir dir;
   CellReader grid = computedCells("100", 5);
   CellReader cells = [this](int f, int row) { return grid(f, row); };
   GraphWindow graph{cells};
+  std::shared_ptr<FakePrintSystem> system = std::make_shared<FakePrintSystem>();
+  PrintServices services;
 
-  bool hasPrinter = true;
-  QString printerPath = dir.filePath("printer.pdf");
   bool acceptPdf = true;
   QString chosenPath = dir.filePath("chosen.pdf");
   QStringList offers, suggestions, told;
-  std::unique_ptr<PrintSheet> sheet;
+  std::unique_ptr<SheetPrinter> printer;  // made at the first print
   std::vector<PrintOutcome> outcomes;
 
   void SetUp() override {
     graph.setAttribute(Qt::WA_DeleteOnClose, false);
     graph.show();
-    PrintServices s;
-    s.now = [] { return QDateTime(QDate(2006, 12, 5), QTime(9, 5, 3)); };
-    s.defaultPrinter = [this] { return hasPrinter ? pdfPrinter(printerPath) : nullptr; };
-    s.offerPdf = [this](QWidget*, const QString& m) { offers << m; return acceptPdf; };
-    s.choosePdfFile = [this](QWidget*, const QString& name) { suggestions << name; return chosenPath; };
-    s.tell = [this](QWidget*, const QString& m) { told << m; };
-    QObject::connect(&graph, &GraphWindow::printRequested, [this, s] {
-      if (!sheet) sheet = std::make_unique<PrintSheet>(s);  // created at the first print
-      outcomes.push_back(printResults(graph, cells, *sheet));
+    services.now = [] { return QDateTime(QDate(2006, 12, 5), QTime(9, 5, 3)); };
+    services.printing = system;
+    services.offerPdf = [this](QWidget*, const QString& m) { offers << m; return acceptPdf; };
+    services.choosePdfFile = [this](QWidget*, const QString& name) { suggestions << name; return chosenPath; };
+    services.tell = [this](QWidget*, const QString& m) { told << m; };
+    QObject::connect(&graph, &GraphWindow::printRequested, [this] {
+      if (!printer) printer = std::make_unique<SheetPrinter>(services);
+      outcomes.push_back(
+          printer->print(sheetContent(graph.curveTitle(), graph.segments(), cells), &graph));
     });
   }
 
   QWidget* find(const char* name) { return graph.findChild<QWidget*>(QString::fromLatin1(name)); }
+  PrintSheet* sheet() { return printer ? printer->sheet() : nullptr; }
+  bool faceUp() { return static_cast<ImageButton*>(find("Imprimer"))->releasedFace()->isVisible(); }
   void plot(int f) {
     auto* b = graph.findChild<QWidget*>(QStringLiteral("Command%1").arg(f));
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
   }
+  void press() { QTest::mousePress(find("Imprimer"), Qt::LeftButton, {}, QPoint(5, 5)); }
+  void release() { QTest::mouseRelease(find("Imprimer"), Qt::LeftButton, {}, QPoint(5, 5)); }
   void print() {
-    QTest::mousePress(find("Imprimer"), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(find("Imprimer"), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(static_cast<ImageButton*>(find("Imprimer"))->releasedFace()->isVisible());
+    press();
+    release();
+    EXPECT_TRUE(faceUp());
   }
   QString sheetText(const char* name) {
-    return sheet->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    return sheet()->findChild<QLabel*>(QString::fromLatin1(name))->text();
   }
   // Every cell holds the main window's text; red exactly where `red` says.
   void expectCells(const std::function<bool(int f, int row)>& red) {
     for (int f = 1; f <= kFormulaCount; ++f)
       for (int k = 1; k <= 10; ++k) {
-        QLineEdit* c = sheet->findChild<QLineEdit*>(QStringLiteral("Rst%1%2").arg(f).arg(QChar('A' + k - 1)));
+        QLineEdit* c = sheet()->findChild<QLineEdit*>(QStringLiteral("Rst%1%2").arg(f).arg(QChar('A' + k - 1)));
         ASSERT_TRUE(c);
         EXPECT_EQ(c->text(), cells(f, k)) << f << rowLetter(k);
         EXPECT_EQ(c->palette().color(QPalette::Text), red(f, k) ? kRed : kBlack) << f << rowLetter(k);
@@ -83,15 +98,17 @@ TEST_F(PrintFixture, PrintsTitleDateTimeCurveAndCellsWithTheCountRowAndPlottedCo
   plot(2);
   print();
   ASSERT_EQ(outcomes, std::vector{PrintOutcome::Printed});
-  EXPECT_GT(QFileInfo(printerPath).size(), 1000);
   EXPECT_TRUE(offers.isEmpty());
-  EXPECT_EQ(sheet->objectName(), "Form5");
-  EXPECT_FALSE(sheet->isVisible());
+  ASSERT_EQ(system->jobs.size(), 1u);
+  EXPECT_EQ(system->jobs[0], "T.R.I.X. – Courbe de la formule de Epley");
+  EXPECT_TRUE(system->documents[0].startsWith("%PDF-"));
+  EXPECT_EQ(sheet()->objectName(), "Form5");
+  EXPECT_FALSE(sheet()->isVisible());
   EXPECT_EQ(sheetText("Label11"), "Courbe de la formule de Epley");
   EXPECT_EQ(sheetText("LabelDate"), "mardi 05 décembre 2006");
   EXPECT_EQ(sheetText("LabelHeure"), "09:05:03");
-  EXPECT_EQ(sheet->segments(), graph.segments());
-  EXPECT_NE(sheet->segments(), curve::Segments{});
+  EXPECT_EQ(sheet()->segments(), graph.segments());
+  EXPECT_NE(sheet()->segments(), curve::Segments{});
   expectCells([](int f, int k) { return k == 5 || f == 2; });
   EXPECT_EQ(cells(2, 5), "100");
 }
@@ -99,15 +116,29 @@ TEST_F(PrintFixture, PrintsTitleDateTimeCurveAndCellsWithTheCountRowAndPlottedCo
 TEST_F(PrintFixture, PrintBeforeAnyPlotHasNoTitleFlatCurveAndNoColumn) {
   print();
   EXPECT_EQ(sheetText("Label11"), "Pas de formule choisie pour le moment...");
-  EXPECT_EQ(sheet->segments(), curve::Segments{});
+  EXPECT_EQ(sheet()->segments(), curve::Segments{});
   expectCells([](int, int k) { return k == 5; });
+  EXPECT_EQ(system->jobs[0], "T.R.I.X. – Pas de formule choisie pour le moment...");
 }
 
-TEST_F(PrintFixture, PrintAfterTheLoadWasEditedMarksEveryRowOfEmptyCells) {
-  plot(3);
-  grid = [](int, int) { return QString(); };
-  print();
-  expectCells([](int, int) { return true; });
+// A row is the set's when formulas 1 and 2 hold the same text there, and
+// that text is not empty.
+TEST_F(PrintFixture, MarksTheRowOfTheSetOnlyWhereFormulasOneAndTwoAgreeOnANumber) {
+  struct Case {
+    const char* name;
+    CellReader grid;
+    int row;  // 0: none
+  };
+  const CellReader empty = [](int, int) { return QString(); };
+  for (const Case& c : {Case{"5 reps", computedCells("100", 5), 5},
+                        Case{"12 reps", computedCells("80", 12), 0},
+                        Case{"empty grid", empty, 0}}) {
+    SCOPED_TRACE(c.name);
+    grid = c.grid;
+    plot(13);  // leaves the curve as it is when the cells are empty
+    print();
+    expectCells([&](int f, int k) { return k == c.row || f == 13; });
+  }
 }
 
 TEST_F(PrintFixture, EachPrintStartsFromBlackCells) {
@@ -121,35 +152,139 @@ TEST_F(PrintFixture, EachPrintStartsFromBlackCells) {
   EXPECT_EQ(sheetText("Label11"), "Courbe de la formule de Bryzcki");
 }
 
-TEST_F(PrintFixture, ThePageGoesToThePrinterAsTextAndLinesNotAsAPicture) {
+TEST_F(PrintFixture, ThePageGoesToThePrinterAsAnA4PdfOfTextAndLines) {
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
   const QString pdfimages = QStandardPaths::findExecutable("pdfimages");
-  if (pdftotext.isEmpty() || pdfimages.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+  const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+  if (pdftotext.isEmpty() || pdfimages.isEmpty() || pdfinfo.isEmpty())
+    GTEST_SKIP() << "poppler-utils not installed";
   plot(13);
   print();
-  QProcess text;
-  text.start(pdftotext, {printerPath, "-"});
-  ASSERT_TRUE(text.waitForFinished());
-  const QString page = QString::fromUtf8(text.readAllStandardOutput());
+  ASSERT_EQ(system->documents.size(), 1u);
+  const QString sent = dir.filePath("sent.pdf");
+  QFile f(sent);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(system->documents[0]);
+  f.close();
+  auto run = [&](const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    EXPECT_TRUE(p.waitForFinished());
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  const QString page = run(pdftotext, {sent, "-"});
   for (const QString& s : {QStringLiteral("T.R.I.X."), QStringLiteral("Courbe de la formule de Coach en ligne"),
                            QStringLiteral("mardi 05 décembre 2006"), QStringLiteral("09:05:03"),
                            QStringLiteral("Pessimiste"), QStringLiteral("maxi th."), cells(13, 10)})
     EXPECT_TRUE(page.contains(s)) << s.toStdString();
-  QProcess images;
-  images.start(pdfimages, {"-list", printerPath});
-  ASSERT_TRUE(images.waitForFinished());
-  const QStringList lines = QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-  EXPECT_EQ(lines.size(), 2) << "only the header of an empty list: " << lines.join('\n').toStdString();
+  const QStringList images = run(pdfimages, {"-list", sent}).split('\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(images.size(), 2) << "only the header of an empty list: " << images.join('\n').toStdString();
+  const QString info = run(pdfinfo, {sent});
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595 x 842 pts \\(A4\\)"))) << info.toStdString();
+}
+
+// What the user sees of each answer of the printing system.
+TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
+  struct Case {
+    const char* name;
+    std::function<void(FakePrintSystem&)> setUp;
+    QStringList message;  // parts of the message; none when empty
+    PrintOutcome outcome;
+  };
+  const Case cases[] = {
+      {"accepted", [](FakePrintSystem&) {}, {}, PrintOutcome::Printed},
+      {"queued on a paused printer",
+       [](FakePrintSystem& s) { s.answer.status = Status::Queued; }, {}, PrintOutcome::Printed},
+      {"refused by a queue that accepts no jobs",
+       [](FakePrintSystem& s) { s.answer = {Status::Refused, Refusal::NotAccepting, 0x506, {}}; },
+       {"L'impression sur l'imprimante « Bureau » a échoué : sa file d'attente n'accepte pas de "
+        "nouveaux travaux."},
+       PrintOutcome::NotPrinted},
+      {"refused for a reason of its own",
+       [](FakePrintSystem& s) { s.answer = {Status::Refused, Refusal::Other, 0x50d, {}}; },
+       {"« Bureau »", "l'erreur 0x050d"}, PrintOutcome::NotPrinted},
+      {"server stopped",
+       [](FakePrintSystem& s) {
+         s.printer.reset();
+         s.lookupFailure = {Status::Refused, Refusal::Unreachable, 0x502, {}};
+       },
+       {"L'impression sur l'imprimante par défaut a échoué : le service d'impression est arrêté "
+        "ou injoignable."},
+       PrintOutcome::NotPrinted},
+      {"no default printer", [](FakePrintSystem& s) { s.printer.reset(); },
+       {"Aucune imprimante par défaut n'est disponible."}, PrintOutcome::NotPrinted},
+  };
+  acceptPdf = false;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    system->reset();
+    c.setUp(*system);
+    offers.clear();
+    print();  // the face comes back in every case
+    EXPECT_EQ(outcomes.back(), c.outcome);
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(offers.isEmpty()) << offers.join('|').toStdString();
+      continue;
+    }
+    ASSERT_EQ(offers.size(), 1);
+    for (const QString& part : c.message) EXPECT_TRUE(offers[0].contains(part)) << offers[0].toStdString();
+    EXPECT_TRUE(offers[0].endsWith("Voulez-vous enregistrer la page dans un fichier PDF ?"));
+  }
+  EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(PrintFixture, APrintServerThatDoesNotAnswerIsGivenUpAndItsLateAnswerIgnored) {
+  services.timeLimit = std::chrono::milliseconds(0);
+  system->hangLookup = true;
+  print();
+  ASSERT_EQ(offers.size(), 1);
+  EXPECT_TRUE(offers[0].contains("L'impression sur l'imprimante par défaut a échoué : le service "
+                                 "d'impression ne répond pas."))
+      << offers[0].toStdString();
+  EXPECT_EQ(outcomes.back(), PrintOutcome::SavedAsPdf);
+  EXPECT_GT(QFileInfo(chosenPath).size(), 1000);
+
+  graph.close();
+  system->release();  // the answer comes after all
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(offers.size(), 1);
+  EXPECT_TRUE(system->jobs.empty());
+  EXPECT_FALSE(printer->busy());
+}
+
+TEST_F(PrintFixture, WhileAPrintIsSentTheWindowLivesAndASecondPressPrintsNothing) {
+  system->hangLookup = true;
+  bool pressedDuringPrint = false;
+  QTimer::singleShot(0, &graph, [&] {
+    pressedDuringPrint = true;
+    EXPECT_TRUE(printer->busy());
+    EXPECT_FALSE(faceUp());  // pressed while the page is sent
+    plot(3);                 // the window still answers
+    press();
+    release();
+    system->release();
+  });
+  press();
+  release();
+  EXPECT_TRUE(pressedDuringPrint);
+  EXPECT_TRUE(faceUp());
+  EXPECT_EQ(outcomes, (std::vector{PrintOutcome::AlreadyPrinting, PrintOutcome::Printed}));
+  EXPECT_EQ(system->lookups, 1);
+  EXPECT_EQ(system->jobs.size(), 1u);
 }
 
 TEST_F(PrintFixture, WithoutADefaultPrinterTheUserCanSaveAPdf) {
-  hasPrinter = false;
+  system->printer.reset();
   print();
   ASSERT_EQ(offers.size(), 1);
   EXPECT_TRUE(offers[0].contains("imprimante")) << offers[0].toStdString();
   EXPECT_EQ(suggestions, QStringList{"trix-2006-12-05.pdf"});
   EXPECT_EQ(outcomes.back(), PrintOutcome::SavedAsPdf);
-  EXPECT_GT(QFileInfo(chosenPath).size(), 1000);
+  QFile saved(chosenPath);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().startsWith("%PDF-"));
 
   acceptPdf = false;  // declined: no file dialog
   print();
@@ -163,16 +298,245 @@ TEST_F(PrintFixture, WithoutADefaultPrinterTheUserCanSaveAPdf) {
   EXPECT_TRUE(told.isEmpty());
 }
 
-TEST_F(PrintFixture, APrinterThatFailsIsReportedAndSoIsAPdfThatCannotBeWritten) {
-  printerPath = dir.filePath("missing/folder/printer.pdf");
-  chosenPath = dir.filePath("missing/folder/chosen.pdf");
-  print();
-  ASSERT_EQ(offers.size(), 1);
-  EXPECT_TRUE(offers[0].contains("échoué")) << offers[0].toStdString();
-  EXPECT_EQ(outcomes.back(), PrintOutcome::NotPrinted);
-  ASSERT_EQ(told.size(), 1);
-  EXPECT_TRUE(told[0].contains(chosenPath));
+TEST_F(PrintFixture, APdfThatCannotBeWrittenIsReportedWithItsReason) {
+  system->printer.reset();
+  PdfSaveFailure failure = PdfSaveFailure::DiskFull;
+  services.writePdf = [&](const QString&, const QByteArray&) { return failure; };
+  const std::pair<PdfSaveFailure, const char*> cases[] = {
+      {PdfSaveFailure::DiskFull, "le disque est plein"},
+      {PdfSaveFailure::FolderMissing, "le dossier choisi n'existe plus"},
+      {PdfSaveFailure::NotAFile, "ce nom désigne déjà un dossier ou un périphérique"},
+      {PdfSaveFailure::NotWritable, "vous n'avez pas le droit d'écrire dans ce dossier"},
+      {PdfSaveFailure::WriteFailed, "l'écriture sur le disque a échoué"},
+  };
+  for (const auto& [f, reason] : cases) {
+    failure = f;
+    told.clear();
+    print();
+    EXPECT_EQ(outcomes.back(), PrintOutcome::NotPrinted);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("Le fichier PDF n'a pas pu être enregistré : ") +
+                                   QString::fromUtf8(reason)))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(chosenPath));
+  }
   EXPECT_TRUE(graph.isVisible());
+}
+
+TEST(PdfFile, ReplacesAFileWholeAndRefusesFoldersDevicesAndVanishedFolders) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("page.pdf");
+  const QByteArray first(5000, 'a'), second(3000, 'b');
+  EXPECT_EQ(savePdfFile(path, first), PdfSaveFailure::None);
+  EXPECT_EQ(savePdfFile(path, second), PdfSaveFailure::None);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), second);
+
+  const QString folder = dir.filePath("dossier.pdf");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  EXPECT_EQ(savePdfFile(folder, first), PdfSaveFailure::NotAFile);
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+  if (QFileInfo::exists("/dev/full")) {
+    EXPECT_EQ(savePdfFile("/dev/full", first), PdfSaveFailure::NotAFile);
+    EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+  }
+
+  const QString gone = dir.filePath("parti/page.pdf");
+  EXPECT_EQ(savePdfFile(gone, first), PdfSaveFailure::FolderMissing);
+  EXPECT_FALSE(QFileInfo::exists(gone));
+}
+
+TEST(PdfFile, AFullDiskLeavesTheExistingFileIntactAndNoBrokenOne) {
+  QTemporaryDir dir;
+  const QByteArray where = dir.path().toLocal8Bit();
+  if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
+  struct Unmount {
+    QByteArray at;
+    ~Unmount() { umount2(at.constData(), MNT_DETACH); }
+  } unmount{where};
+
+  const QString path = dir.filePath("page.pdf");
+  const QByteArray old(10000, 'o');
+  ASSERT_EQ(savePdfFile(path, old), PdfSaveFailure::None);
+  QFile filler(dir.filePath("filler"));  // about 20 KiB stay free
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+  filler.write(QByteArray(32 * 1024, 'f'));
+  filler.close();
+  for (const int size : {40000, 200000}) {  // written at the commit, or at once
+    SCOPED_TRACE(size);
+    EXPECT_EQ(savePdfFile(path, QByteArray(size, 'n')), PdfSaveFailure::DiskFull);
+  }
+  filler.remove();
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), old);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.pdf"});
+}
+
+// A paint device that keeps where texts and lines land, in its dots.
+class PaperRecorder : public QPaintDevice {
+ public:
+  static constexpr int kDpi = 1200;
+  struct Text {
+    QString text;
+    QPointF baseline;
+  };
+  std::vector<Text> texts;
+  std::vector<QLineF> lines;
+
+  PaperRecorder() : engine_(this) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+
+  std::vector<QPointF> at(const QString& text) const {
+    std::vector<QPointF> found;
+    for (const Text& t : texts)
+      if (t.text == text) found.push_back(t.baseline);
+    return found;
+  }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return 9921;   // A4
+      case PdmHeight: return 14031;
+      case PdmWidthMM: return 210;
+      case PdmHeightMM: return 297;
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return kDpi;
+      case PdmDepth: return 32;
+      case PdmNumColors: return INT_MAX;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+      default: return 0;
+    }
+  }
+
+ private:
+  class Engine : public QPaintEngine {
+   public:
+    explicit Engine(PaperRecorder* r) : QPaintEngine(AllFeatures), r_(r) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return User; }
+    void updateState(const QPaintEngineState& s) override {
+      if (s.state() & DirtyTransform) t_ = s.transform();
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& ti) override {
+      r_->texts.push_back({ti.text(), t_.map(p)});
+    }
+    void drawLines(const QLineF* lines, int n) override {
+      for (int i = 0; i < n; ++i) r_->lines.push_back(t_.map(lines[i]));
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+
+   private:
+    PaperRecorder* r_;
+    QTransform t_;
+  };
+  mutable Engine engine_;
+};
+
+struct SheetOnPaper : ::testing::Test {
+  PrintSheet sheet;
+  void SetUp() override {
+    sheet.fill(sheetContent(QStringLiteral("Courbe de la formule de Epley"), {},
+                            computedCells("100", 5)),
+               QDateTime(QDate(2006, 12, 5), QTime(9, 5, 3)));
+  }
+  // The rule under the title, the longest horizontal line of the page.
+  static QLineF rule(const PaperRecorder& paper) {
+    QLineF longest;
+    for (const QLineF& l : paper.lines)
+      if (l.dy() == 0 && l.length() > longest.length()) longest = l;
+    return longest;
+  }
+};
+
+TEST_F(SheetOnPaper, PrintsAtTrueSizeWhenItFitsAndShrinksOnlyWhenItDoesNot) {
+  const QSizeF content = sheet.contentSizeTw();
+  EXPECT_NEAR(content.width(), 11460, 15);  // up to the right edge of the table
+  EXPECT_NEAR(content.height(), 13670, 15);
+  const double inch = PaperRecorder::kDpi;
+
+  // A4 printable to the edges: true size, from the corner of the area.
+  {
+    PaperRecorder paper;
+    QPainter p(&paper);
+    sheet.paintOnPaper(p, inch, QRectF(0, 0, PrintSheet::kA4WidthTw, PrintSheet::kA4HeightTw));
+    p.end();
+    EXPECT_NEAR(rule(paper).length() / inch, 11400.0 / 1440, 1e-6);  // 7,92 inches
+    EXPECT_NEAR(rule(paper).x1(), 0, 1e-6);
+  }
+  // A4 less quarter-inch margins is narrower than the content: scaled down
+  // to its width, from the area's corner.
+  {
+    const QRectF area(360, 360, PrintSheet::kA4WidthTw - 720, PrintSheet::kA4HeightTw - 720);
+    const double scale = sheetScale(content, area.size());
+    EXPECT_NEAR(scale, area.width() / content.width(), 1e-9);
+    EXPECT_LT(scale, 1);
+    PaperRecorder paper;
+    QPainter p(&paper);
+    sheet.paintOnPaper(p, inch, area);
+    p.end();
+    EXPECT_NEAR(rule(paper).length() / inch, 11400.0 / 1440 * scale, 1e-6);
+    EXPECT_NEAR(rule(paper).x1(), 0.25 * inch, 1e-6);
+  }
+}
+
+TEST_F(SheetOnPaper, RowCaptionsStandOnTheBaselineOfTheirNumbers) {
+  PaperRecorder paper;
+  QPainter p(&paper);
+  sheet.paintOnPaper(p, PaperRecorder::kDpi,
+                     QRectF(0, 0, PrintSheet::kA4WidthTw, PrintSheet::kA4HeightTw));
+  p.end();
+  for (int k = 1; k <= 10; ++k) {
+    const QString caption = QString::fromUtf8(rowCaption(k).data(), static_cast<qsizetype>(rowCaption(k).size()));
+    const auto captions = paper.at(caption);
+    ASSERT_EQ(captions.size(), 1u) << caption.toStdString();
+    for (int f : {1, 7, 13}) {
+      const auto numbers = paper.at(sheet.cell(f, k)->text());
+      ASSERT_FALSE(numbers.empty());
+      // The one of this cell: the number to the right of its column's left.
+      bool found = false;
+      for (const QPointF& n : numbers)
+        if (std::abs(n.y() - captions[0].y()) < 1e-6) found = true;
+      EXPECT_TRUE(found) << caption.toStdString() << " / " << f;
+    }
+  }
+}
+
+TEST(PrintingSystem, NothingOfItIsLoadedBeforeTheFirstPrintToIt) {
+  auto loaded = [](const char* library) {
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    return maps.readAll().contains(library);
+  };
+  if (!QFileInfo::exists("/proc/self/maps")) GTEST_SKIP() << "no /proc";
+  // A PDF of the page, as the no-printer path writes it.
+  PrintSheet sheet;
+  sheet.fill(sheetContent(QStringLiteral("Titre"), {}, computedCells("100", 5)),
+             QDateTime::currentDateTime());
+  EXPECT_TRUE(sheet.pdf({}, QStringLiteral("Titre")).startsWith("%PDF-"));
+  const std::shared_ptr<printing::PrintService> service = PrintServices::system().printing;
+  ASSERT_TRUE(service);
+  EXPECT_FALSE(loaded("libcups.so"));
+  EXPECT_FALSE(loaded("PrintSupport"));
+
+  // The first question to the printing system loads it. No server answers
+  // on that port, so whatever the machine's printers, none is used.
+  qputenv("CUPS_SERVER", "127.0.0.1:9");
+  const printing::Lookup lookup = service->defaultPrinter();
+  qunsetenv("CUPS_SERVER");
+  if (!lookup.printer && lookup.failure.status == Status::NoPrinter)
+    GTEST_SKIP() << "the CUPS client library is not installed";
+  EXPECT_TRUE(loaded("libcups.so"));
+  EXPECT_FALSE(lookup.printer);
+  EXPECT_EQ(lookup.failure.refusal, Refusal::Unreachable);
 }
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include "ui/print/print_sheet.h"
 
-#include <QDir>
-#include <QFileDialog>
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <algorithm>
 
 #include "engine/formulas.h"
@@ -16,7 +13,6 @@
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
 #include "ui/graph/chart.h"
-#include "ui/graph/graph_window.h"
 #include "ui/labels.h"
 #include "ui/shell/artwork.h"
 
@@ -82,6 +78,38 @@ class SheetPicture : public QWidget {
   Paint paint_;
 };
 
+// The font as the sheet measures and draws it: without hinting, so that
+// widths and heights are the same on paper as in the layout.
+QFont paperFont(QFont f) {
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+// Where the baseline of a label's text lies in the label: given by the
+// "baseline" property when the label must line up with something, else
+// right under the top.
+constexpr const char* kBaseline = "baseline";
+
+// Baseline of a cell's text, vertically centred in a box of `height`.
+double centredBaseline(double height, const QFontMetricsF& fm) {
+  return height / 2 + (fm.ascent() - fm.descent()) / 2;
+}
+
+// Draws `text` on `baseline` of `box`, placed across by `align`.
+void drawOnBaseline(QPainter& p, const QRectF& box, Qt::Alignment align, double baseline,
+                    const QString& text, const QFont& font) {
+  const QFont f = paperFont(font);
+  const QFontMetricsF fm(f);
+  const double width = fm.horizontalAdvance(text);
+  double x = box.left();
+  if (align & Qt::AlignRight)
+    x = box.right() - width;
+  else if (align & Qt::AlignHCenter)
+    x = box.center().x() - width / 2;
+  p.setFont(f);
+  p.drawText(QPointF(x, box.top() + baseline), text);
+}
+
 // Paints the children of `parent` as vectors, back to front: pictures with
 // their own routine, labels and cells as their text in their colours.
 void paintChildren(QPainter& p, const QWidget* parent) {
@@ -96,14 +124,17 @@ void paintChildren(QPainter& p, const QWidget* parent) {
       picture->paintOn(p);
       p.setClipping(false);
     } else if (const auto* l = qobject_cast<const QLabel*>(w)) {
-      p.setFont(l->font());
+      const QVariant b = l->property(kBaseline);
       p.setPen(l->palette().color(QPalette::WindowText));
-      p.drawText(box, static_cast<int>(l->alignment()), l->text());
+      drawOnBaseline(p, box, l->alignment(),
+                     b.isValid() ? b.toDouble() : QFontMetricsF(paperFont(l->font())).ascent(),
+                     l->text(), l->font());
     } else if (const auto* c = qobject_cast<const QLineEdit*>(w)) {
       p.fillRect(box, c->palette().color(QPalette::Base));
-      p.setFont(c->font());
       p.setPen(c->palette().color(QPalette::Text));
-      p.drawText(box.adjusted(2, 0, -3, 0), static_cast<int>(c->alignment()), c->text());
+      drawOnBaseline(p, box.adjusted(2, 0, -3, 0), c->alignment(),
+                     centredBaseline(box.height(), QFontMetricsF(paperFont(c->font()))),
+                     c->text(), c->font());
     }
     paintChildren(p, w);
     p.restore();
@@ -136,33 +167,22 @@ chart::Style sheetChartStyle() {
 
 }  // namespace
 
-PrintServices PrintServices::system() {
-  PrintServices s;
-  s.now = [] { return QDateTime::currentDateTime(); };
-  s.defaultPrinter = []() -> std::unique_ptr<QPrinter> {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return nullptr;
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  };
-  s.offerPdf = [](QWidget* parent, const QString& message) {
-    return QMessageBox::question(parent, QStringLiteral("Impression"), message,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
-  };
-  s.choosePdfFile = [](QWidget* parent, const QString& suggestedName) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer la page en PDF"),
-                                        QDir::home().filePath(suggestedName),
-                                        QStringLiteral("Documents PDF (*.pdf)"));
-  };
-  s.tell = [](QWidget* parent, const QString& message) {
-    QMessageBox::warning(parent, QStringLiteral("Impression"), message);
-  };
-  return s;
+SheetContent sheetContent(const QString& title, const curve::Segments& segments,
+                          const CellReader& cells) {
+  SheetContent c{title, segments, {}};
+  for (int f = 1; f <= kFormulaCount; ++f)
+    for (int k = 1; k <= 10; ++k)
+      c.cells[static_cast<size_t>(f - 1)][static_cast<size_t>(k - 1)] =
+          cells ? cells(f, k) : QString();
+  return c;
 }
 
-PrintSheet::PrintSheet(PrintServices services)
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
-      services_(std::move(services)) {
+double sheetScale(const QSizeF& contentTw, const QSizeF& printableTw) {
+  return std::min({1.0, printableTw.width() / contentTw.width(),
+                   printableTw.height() / contentTw.height()});
+}
+
+PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(QStringLiteral("Form5"));
   setWindowTitle(QStringLiteral("Form5"));
   setFont(windowFont());
@@ -199,9 +219,11 @@ PrintSheet::PrintSheet(PrintServices services)
     label(this, c.name2, text(f.sheetLine2), QRect(c.left2, 9600, c.width, 195), Qt::AlignHCenter,
           small, Qt::black);
   }
+  std::array<QLabel*, 10> rowCaptions{};
   for (int k = 1; k <= 10; ++k)
-    label(this, kRowCaptionNames[static_cast<size_t>(k - 1)], text(rowCaption(k)),
-          QRect(240, 9960 + 360 * (k - 1), 705, 195), Qt::AlignRight, font, Qt::black);
+    rowCaptions[static_cast<size_t>(k - 1)] =
+        label(this, kRowCaptionNames[static_cast<size_t>(k - 1)], text(rowCaption(k)),
+              QRect(240, 9960 + 360 * (k - 1), 705, 195), Qt::AlignRight, font, Qt::black);
 
   // The table panel: light grey with a sunken border; cells are placed
   // inside the border.
@@ -239,6 +261,17 @@ PrintSheet::PrintSheet(PrintServices services)
       cells_[static_cast<size_t>(f)][static_cast<size_t>(k)] = cell;
     }
   }
+
+  // Each row caption stands on the baseline of its row's numbers.
+  for (int k = 1; k <= 10; ++k) {
+    QLabel* caption = rowCaptions[static_cast<size_t>(k - 1)];
+    const QLineEdit* c = cell(1, k);
+    const double baseline = table->y() + c->y() +
+                            centredBaseline(c->height(), QFontMetricsF(paperFont(c->font())));
+    const double ascent = QFontMetricsF(paperFont(caption->font())).ascent();
+    caption->move(caption->x(), static_cast<int>(std::lround(baseline - ascent)));
+    caption->setProperty(kBaseline, baseline - caption->y());
+  }
 }
 
 QLineEdit* PrintSheet::cell(int f, int row) const {
@@ -256,84 +289,76 @@ void PrintSheet::paintEvent(QPaintEvent*) {
 
 void PrintSheet::paintPage(QPainter& p, bool withElements) const {
   p.fillRect(rect(), Qt::white);
-  // Line1: a grey rule under the title.
-  p.setPen(QPen(QColor::fromRgb(fromBgr(0x00C0C0C0)), 1));
+  // Line1: a grey rule under the title, exactly 11400 twips long.
+  p.setPen(QPen(QColor::fromRgb(fromBgr(0x00C0C0C0)), 1, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(QPointF(0, pxF(2760) + 0.5), QPointF(pxF(11400), pxF(2760) + 0.5));
   if (withElements) paintChildren(p, this);
 }
 
-void PrintSheet::fill(const QString& curveTitle, const curve::Segments& segments,
-                      const CellReader& cells, const QDateTime& now) {
-  title_->setText(curveTitle);
+void PrintSheet::fill(const SheetContent& content, const QDateTime& now) {
+  title_->setText(content.title);
   const QDate d = now.date();
   const QTime t = now.time();
   date_->setText(QString::fromStdString(formatFrenchDate(d.year(), d.month(), d.day())));
   date_->adjustSize();
   time_->setText(QString::fromStdString(formatTime(t.hour(), t.minute(), t.second())));
   time_->adjustSize();
-  segments_ = segments;
+  segments_ = content.segments;
   chart_->update();
 
   for (int f = 1; f <= kFormulaCount; ++f)
     for (int k = 1; k <= 10; ++k) {
       QLineEdit* c = cell(f, k);
-      c->setText(cells ? cells(f, k) : QString());
+      c->setText(content.cell(f, k));
       setColour(c, QPalette::Text, Qt::black);  // no mark of an earlier print survives
     }
+  // The row of the set: formulas 1 and 2 both give back the load there. Two
+  // empty cells match no set.
   for (int k = 1; k <= 10; ++k)
-    if (cell(1, k)->text() == cell(2, k)->text())
+    if (!cell(1, k)->text().isEmpty() && cell(1, k)->text() == cell(2, k)->text())
       for (int f = 1; f <= kFormulaCount; ++f) setColour(cell(f, k), QPalette::Text, kRed);
-  if (const int plotted = formulaForCurveTitle(curveTitle.toStdString()))
+  if (const int plotted = formulaForCurveTitle(content.title.toStdString()))
     for (int k = 1; k <= 10; ++k) setColour(cell(plotted, k), QPalette::Text, kRed);
 }
 
-bool PrintSheet::render(QPrinter& printer) {
-  QPainter p;
-  if (!p.begin(&printer)) return false;
-  // The painter's origin is the top left of the printable area; one pixel
-  // of the sheet is 15 twips, 1440 twips an inch.
-  const double dotsPerPixel = printer.resolution() * kTwipsPerPixel / 1440.0;
-  const double fit = std::min({1.0, printer.width() / (width() * dotsPerPixel),
-                               printer.height() / (height() * dotsPerPixel)});
-  p.scale(dotsPerPixel * fit, dotsPerPixel * fit);
+QSizeF PrintSheet::contentSizeTw() const {
+  QRectF drawn(QPointF(0, 0), QPointF(pxF(11400), pxF(2760) + 1));  // from the corner, the rule
+  for (const QObject* o : children())
+    if (const auto* w = qobject_cast<const QWidget*>(o); w && !w->isHidden())
+      drawn |= QRectF(w->geometry());
+  return drawn.size() * kTwipsPerPixel;
+}
+
+void PrintSheet::paintOnPaper(QPainter& p, double dotsPerInch, const QRectF& printableTw) const {
+  const double dotsPerTwip = dotsPerInch / 1440.0;
+  const double scale = sheetScale(contentSizeTw(), printableTw.size());
+  p.save();
+  p.translate(printableTw.topLeft() * dotsPerTwip);
+  p.scale(dotsPerTwip * kTwipsPerPixel * scale, dotsPerTwip * kTwipsPerPixel * scale);
   p.setRenderHint(QPainter::Antialiasing);
   paintPage(p, true);
-  return p.end();
+  p.restore();
 }
 
-PrintOutcome PrintSheet::print(QWidget* parent) {
-  std::unique_ptr<QPrinter> printer = services_.defaultPrinter ? services_.defaultPrinter() : nullptr;
-  if (printer && render(*printer)) return PrintOutcome::Printed;
-
-  const QString why = printer ? QStringLiteral("L'impression a échoué.")
-                              : QStringLiteral("Aucune imprimante par défaut n'est disponible.");
-  if (!services_.offerPdf || !services_.choosePdfFile ||
-      !services_.offerPdf(
-          parent, why + QStringLiteral("\n\nVoulez-vous enregistrer la page dans un fichier PDF ?")))
-    return PrintOutcome::NotPrinted;
-  const QDate today = services_.now ? services_.now().date() : QDate::currentDate();
-  const QString path = services_.choosePdfFile(parent, pdfName(today));
-  if (path.isEmpty()) return PrintOutcome::NotPrinted;
-
-  if (render(*pdfPrinter(path))) return PrintOutcome::SavedAsPdf;
-  if (services_.tell)
-    services_.tell(parent, QStringLiteral("Le fichier PDF n'a pas pu être enregistré :\n%1").arg(path));
-  return PrintOutcome::NotPrinted;
-}
-
-std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setPageSize(QPageSize(QPageSize::A4));
-  printer->setOutputFileName(path);
-  return printer;
-}
-
-PrintOutcome printResults(GraphWindow& graph, const CellReader& cells, PrintSheet& sheet) {
-  const PrintServices& s = sheet.services();
-  sheet.fill(graph.curveTitle(), graph.segments(), cells,
-             s.now ? s.now() : QDateTime::currentDateTime());
-  return sheet.print(&graph);
+QByteArray PrintSheet::pdf(const printing::Margins& margins, const QString& title) const {
+  constexpr double kTwipsPerHundredthMm = 1440.0 / 2540.0;
+  const QRectF printable(margins.left * kTwipsPerHundredthMm, margins.top * kTwipsPerHundredthMm,
+                         kA4WidthTw - (margins.left + margins.right) * kTwipsPerHundredthMm,
+                         kA4HeightTw - (margins.top + margins.bottom) * kTwipsPerHundredthMm);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("T.R.I.X."));
+    // The whole A4 page is the painter's: the sheet is placed by hand.
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setResolution(1200);
+    QPainter p(&writer);
+    paintOnPaper(p, writer.resolution(), printable);
+  }
+  return bytes;
 }
 
 }  // namespace trix

@@ -1,68 +1,68 @@
 #pragma once
 // The printed results sheet: one page with the product's name, the plotted
 // curve and its title, the date and time, and the 130 cells of rows A to J.
-// Never shown; it is filled at each print, then painted onto the printer as
-// vectors at true size (1440 twips to the inch), scaled down only when the
-// printable area is smaller.
+// Never shown; it is filled at each print, then painted as vectors at true
+// size (1440 twips to the inch) from the top left of the printable area,
+// scaled down only when its content does not fit there.
 
 #include <QDateTime>
 #include <QWidget>
-#include <functional>
-#include <memory>
+#include <array>
 
 #include "engine/curve.h"
+#include "platform/printing.h"
 #include "ui/cell_reader.h"
 
 class QLabel;
 class QLineEdit;
-class QPrinter;
 
 namespace trix {
 
-class GraphWindow;
+// What a print shows: the plotted curve's title and segments, and the texts
+// of the cells of rows A to J, as they stand when the print starts.
+struct SheetContent {
+  QString title;
+  curve::Segments segments;
+  std::array<std::array<QString, 10>, 13> cells;  // [formula - 1][row - 1]
 
-// What printing needs from the system; tests replace each part. Without a
-// clock the system time is used; without dialogs no PDF is offered.
-struct PrintServices {
-  std::function<QDateTime()> now;
-  // The system's default printer, or null when there is none.
-  std::function<std::unique_ptr<QPrinter>()> defaultPrinter;
-  // Asks whether to save the page as a PDF file instead; true for yes.
-  std::function<bool(QWidget* parent, const QString& message)> offerPdf;
-  // The file to save to, proposing `suggestedName`; empty when cancelled.
-  std::function<QString(QWidget* parent, const QString& suggestedName)> choosePdfFile;
-  // Tells the user something went wrong.
-  std::function<void(QWidget* parent, const QString& message)> tell;
-
-  // The clock, the default printer and modal dialogs.
-  static PrintServices system();
+  const QString& cell(int f, int row) const {
+    return cells.at(static_cast<size_t>(f - 1)).at(static_cast<size_t>(row - 1));
+  }
 };
 
-enum class PrintOutcome { Printed, SavedAsPdf, NotPrinted };
+// The content of a print from a curve and the main window's cells.
+SheetContent sheetContent(const QString& title, const curve::Segments& segments,
+                          const CellReader& cells);
 
 class PrintSheet : public QWidget {
   Q_OBJECT
  public:
-  explicit PrintSheet(PrintServices services = PrintServices::system());
+  PrintSheet();
 
-  // Page size in twips.
+  // Sheet size in twips.
   static constexpr int kWidthTw = 12135;
   static constexpr int kHeightTw = 14130;
+  // A4 paper in twips.
+  static constexpr double kA4WidthTw = 210.0 / 25.4 * 1440;
+  static constexpr double kA4HeightTw = 297.0 / 25.4 * 1440;
 
   // Fills the sheet: title, date and time of `now`, the curve, then the 130
   // cells, all black, with the matched row and the plotted column in red.
-  void fill(const QString& curveTitle, const curve::Segments& segments, const CellReader& cells,
-            const QDateTime& now);
+  void fill(const SheetContent& content, const QDateTime& now);
 
-  // Paints the page on a printer (or a PDF file printer). False when the
-  // printer cannot be opened or fails.
-  bool render(QPrinter& printer);
+  // Size in twips of what the sheet draws, from its top left corner to its
+  // rightmost and lowest element.
+  QSizeF contentSizeTw() const;
 
-  // Prints on the default printer; without one, or when it fails, offers to
-  // save the page as a PDF file. `parent` owns the dialogs.
-  PrintOutcome print(QWidget* parent);
+  // Paints the page on a device of `dotsPerInch` whose origin is the top
+  // left of the paper, into `printableTw` (twips from that corner): at true
+  // size when the content fits it, else scaled down to fit.
+  void paintOnPaper(QPainter& p, double dotsPerInch, const QRectF& printableTw) const;
 
-  const PrintServices& services() const { return services_; }
+  // The page as an A4 PDF document, the sheet at the top left of the area
+  // inside `margins` (of the printer it is meant for).
+  QByteArray pdf(const printing::Margins& margins, const QString& title) const;
+
   const curve::Segments& segments() const { return segments_; }
   QLineEdit* cell(int f, int row) const;
 
@@ -77,7 +77,6 @@ class PrintSheet : public QWidget {
   // every element when `withElements` (on screen they paint themselves).
   void paintPage(QPainter& p, bool withElements) const;
 
-  PrintServices services_;
   curve::Segments segments_;
   QWidget* chart_ = nullptr;
   QLabel* title_ = nullptr;
@@ -86,11 +85,8 @@ class PrintSheet : public QWidget {
   std::array<std::array<QLineEdit*, 11>, 14> cells_{};  // [formula][row], from 1
 };
 
-// A printer that writes an A4 PDF file.
-std::unique_ptr<QPrinter> pdfPrinter(const QString& path);
-
-// The print of the graph window's button: fills the sheet from the window
-// and the cells as they stand, then prints it.
-PrintOutcome printResults(GraphWindow& graph, const CellReader& cells, PrintSheet& sheet);
+// The scale of a content of `contentTw` on a printable area of
+// `printableTw`: 1 (true size) when it fits, else the largest that fits.
+double sheetScale(const QSizeF& contentTw, const QSizeF& printableTw);
 
 }  // namespace trix

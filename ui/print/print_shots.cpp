@@ -1,24 +1,35 @@
 #include <QDir>
-#include <QPrinter>
+#include <QFile>
 
-#include "ui/graph/graph_window.h"
+#include "engine/formulas.h"
 #include "ui/print/print_sheet.h"
 #include "ui/shots.h"
 
 namespace trix {
 
-void shootPrintSheet(const ShotSink& sink) {
-  const CellReader cells = computedCells("100", 5);
-  GraphWindow graph(cells);
-  graph.setAttribute(Qt::WA_DeleteOnClose, false);
-  click(&graph, "Command2");
+namespace {
 
-  PrintServices services = PrintServices::system();
-  const QString path = QDir(sink.dir).filePath(QStringLiteral("print-sheet.pdf"));
-  services.defaultPrinter = [path] { return pdfPrinter(path); };
+// The curve of formula `f` as the graph window plots it from `cells`.
+SheetContent plotted(int f, const CellReader& cells) {
+  curve::Segments segments;
+  if (const auto values = curve::valueTexts([&](int row) { return cells(f, row).toStdString(); }))
+    for (int k = 1; k <= curve::kPoints; ++k)
+      if (const auto y = curve::ordinateOfText((*values)[static_cast<size_t>(k - 1)]))
+        curve::setPoint(segments, k, *y);
+  const std::string_view title = formula(f).curveTitle;
+  return sheetContent(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                      segments, cells);
+}
+
+}  // namespace
+
+void shootPrintSheet(const ShotSink& sink) {
+  PrintSheet sheet;
+  sheet.fill(plotted(2, computedCells("100", 5)), QDateTime::currentDateTime());
   QDir().mkpath(sink.dir);
-  PrintSheet sheet(services);
-  printResults(graph, cells, sheet);
+  QFile pdf(QDir(sink.dir).filePath(QStringLiteral("print-sheet.pdf")));
+  if (pdf.open(QIODevice::WriteOnly))
+    pdf.write(sheet.pdf({}, QStringLiteral("T.R.I.X.")));
 }
 
 }  // namespace trix

@@ -1,0 +1,230 @@
+#include "platform/cups/cups_print_service.h"
+
+#include <cups/cups.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+namespace trix::printing {
+
+namespace {
+
+// The entry points of the CUPS client library, taken from it once it is
+// loaded. Its header only gives their types: the program does not link it.
+struct Cups {
+  decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
+  decltype(&::cupsGetDefault2) getDefault = nullptr;
+  decltype(&::cupsFreeDests) freeDests = nullptr;
+  decltype(&::cupsGetOption) getOption = nullptr;
+  decltype(&::cupsCopyDestInfo) copyDestInfo = nullptr;
+  decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
+  decltype(&::cupsGetDestMediaByName) getDestMediaByName = nullptr;
+  decltype(&::cupsCreateJob) createJob = nullptr;
+  decltype(&::cupsStartDocument) startDocument = nullptr;
+  decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
+  decltype(&::cupsFinishDocument) finishDocument = nullptr;
+  decltype(&::cupsCancelJob2) cancelJob = nullptr;
+  decltype(&::cupsLastError) lastError = nullptr;
+  decltype(&::cupsServer) server = nullptr;
+  decltype(&::ippPort) port = nullptr;
+  decltype(&::cupsEncryption) encryption = nullptr;
+  decltype(&::httpConnect2) connect = nullptr;
+  decltype(&::httpClose) close = nullptr;
+};
+
+// Loads the library at the first call (from any thread, once); null when it
+// is not installed or lacks an entry point.
+const Cups* cups() {
+  static const Cups* const loaded = []() -> const Cups* {
+    void* lib = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return nullptr;
+    static Cups c;
+    bool complete = true;
+    auto take = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      complete = complete && fn;
+    };
+    take(c.getNamedDest, "cupsGetNamedDest");
+    take(c.getDefault, "cupsGetDefault2");
+    take(c.freeDests, "cupsFreeDests");
+    take(c.getOption, "cupsGetOption");
+    take(c.copyDestInfo, "cupsCopyDestInfo");
+    take(c.freeDestInfo, "cupsFreeDestInfo");
+    take(c.getDestMediaByName, "cupsGetDestMediaByName");
+    take(c.createJob, "cupsCreateJob");
+    take(c.startDocument, "cupsStartDocument");
+    take(c.writeRequestData, "cupsWriteRequestData");
+    take(c.finishDocument, "cupsFinishDocument");
+    take(c.cancelJob, "cupsCancelJob2");
+    take(c.lastError, "cupsLastError");
+    take(c.server, "cupsServer");
+    take(c.port, "ippPort");
+    take(c.encryption, "cupsEncryption");
+    take(c.connect, "httpConnect2");
+    take(c.close, "httpClose");
+    return complete ? &c : nullptr;  // the library stays loaded: its threads may use it
+  }();
+  return loaded;
+}
+
+// Whether the print server takes connections (asked after a failure whose
+// code does not tell).
+bool serverReachable(const Cups& c) {
+  http_t* http = c.connect(c.server(), c.port(), nullptr, AF_UNSPEC, c.encryption(), 1, 5000,
+                           nullptr);
+  if (!http) return false;
+  c.close(http);
+  return true;
+}
+
+bool printerExists(const Cups& c, const std::string& printer) {
+  cups_dest_t* dest = c.getNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
+  if (dest) c.freeDests(1, dest);
+  return dest != nullptr;
+}
+
+// The outcome of the last call, which failed. The library gives a bare
+// "internal error" for a server it cannot reach and for a printer that is
+// gone: ask which.
+Outcome refused(const Cups& c, const std::string& printer) {
+  const ipp_status_t status = c.lastError();
+  Outcome o{Status::Refused, refusalOfIppStatus(status), static_cast<int>(status), printer};
+  if (o.refusal == Refusal::Other) {
+    if (!serverReachable(c))
+      o.refusal = Refusal::Unreachable;
+    else if (!printer.empty() && !printerExists(c, printer))
+      o.refusal = Refusal::NoSuchPrinter;
+  }
+  return o;
+}
+
+Margins a4Margins(const Cups& c, cups_dest_t* dest) {
+  Margins m;
+  cups_dinfo_t* info = c.copyDestInfo(CUPS_HTTP_DEFAULT, dest);
+  if (!info) return m;
+  cups_size_t size;
+  std::memset(&size, 0, sizeof size);
+  if (c.getDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_A4, CUPS_MEDIA_FLAGS_DEFAULT,
+                           &size))
+    m = {size.left, size.top, size.right, size.bottom};
+  c.freeDestInfo(info);
+  return m;
+}
+
+class CupsPrintService : public PrintService {
+ public:
+  explicit CupsPrintService(std::string queue) : queue_(std::move(queue)) {}
+
+  Lookup defaultPrinter() override {
+    const Cups* c = cups();
+    if (!c) return {std::nullopt, {Status::NoPrinter, Refusal::None, 0, {}}};
+    cups_dest_t* dest = c->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!queue_.empty()) {
+      if (dest) c->freeDests(1, dest);
+      dest = c->getNamedDest(CUPS_HTTP_DEFAULT, queue_.c_str(), nullptr);
+      if (!dest) return {std::nullopt, refused(*c, queue_)};
+    }
+    if (!dest) {
+      // "No default" is also what a server that cannot be reached gives:
+      // ask the server itself which one it is.
+      c->getDefault(CUPS_HTTP_DEFAULT);
+      if (c->lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        return {std::nullopt, {Status::Refused, Refusal::Unreachable,
+                               static_cast<int>(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE), {}}};
+      return {std::nullopt, {Status::NoPrinter, Refusal::None, 0, {}}};
+    }
+    Printer p{dest->name, a4Margins(*c, dest)};
+    c->freeDests(1, dest);
+    return {std::move(p), {}};
+  }
+
+  Outcome submit(const Printer& printer, std::string_view pdf, const std::string& jobName) override {
+    const Cups* c = cups();
+    if (!c) return {Status::NoPrinter, Refusal::None, 0, printer.name};
+    const char* name = printer.name.c_str();
+    // No options: the page is printed as it is, at its own size.
+    const int job = c->createJob(CUPS_HTTP_DEFAULT, name, jobName.c_str(), 0, nullptr);
+    if (job <= 0) return refused(*c, printer.name);
+    bool written = c->startDocument(CUPS_HTTP_DEFAULT, name, job, jobName.c_str(), CUPS_FORMAT_PDF,
+                                    1) == HTTP_STATUS_CONTINUE;
+    for (size_t at = 0; written && at < pdf.size(); at += kChunk)
+      written = c->writeRequestData(CUPS_HTTP_DEFAULT, pdf.data() + at,
+                                    std::min(kChunk, pdf.size() - at)) == HTTP_STATUS_CONTINUE;
+    const ipp_status_t finished = c->finishDocument(CUPS_HTTP_DEFAULT, name);
+    if (!written || finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
+      Outcome o = refused(*c, printer.name);
+      c->cancelJob(CUPS_HTTP_DEFAULT, name, job, 1);
+      return o;
+    }
+    return {stopped(*c, name) ? Status::Queued : Status::Accepted, Refusal::None, 0, printer.name};
+  }
+
+ private:
+  static constexpr size_t kChunk = 64 * 1024;
+
+  // True when the printer is paused: the job waits until it resumes.
+  static bool stopped(const Cups& c, const char* name) {
+    cups_dest_t* dest = c.getNamedDest(CUPS_HTTP_DEFAULT, name, nullptr);
+    if (!dest) return false;
+    const char* state = c.getOption("printer-state", dest->num_options, dest->options);
+    const bool isStopped = state && std::strcmp(state, "5") == 0;
+    c.freeDests(1, dest);
+    return isStopped;
+  }
+
+  std::string queue_;
+};
+
+}  // namespace
+
+Refusal refusalOfIppStatus(int status) {
+  switch (status) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
+    case IPP_STATUS_ERROR_TOO_MANY_JOBS:
+      return Refusal::NotAccepting;
+    case IPP_STATUS_ERROR_NOT_FOUND:
+    case IPP_STATUS_ERROR_GONE:
+      return Refusal::NoSuchPrinter;
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+      return Refusal::Unreachable;
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+    case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+    case IPP_STATUS_ERROR_ACCOUNT_INFO_NEEDED:
+    case IPP_STATUS_ERROR_ACCOUNT_CLOSED:
+    case IPP_STATUS_ERROR_ACCOUNT_LIMIT_REACHED:
+    case IPP_STATUS_ERROR_ACCOUNT_AUTHORIZATION_FAILED:
+    case IPP_STATUS_ERROR_CUPS_ACCOUNT_INFO_NEEDED:
+    case IPP_STATUS_ERROR_CUPS_ACCOUNT_CLOSED:
+    case IPP_STATUS_ERROR_CUPS_ACCOUNT_LIMIT_REACHED:
+    case IPP_STATUS_ERROR_CUPS_ACCOUNT_AUTHORIZATION_FAILED:
+      return Refusal::NotAllowed;
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+    case IPP_STATUS_ERROR_DOCUMENT_FORMAT_ERROR:
+    case IPP_STATUS_ERROR_DOCUMENT_UNPRINTABLE:
+      return Refusal::FormatRefused;
+    case IPP_STATUS_ERROR_BUSY:
+    case IPP_STATUS_ERROR_TEMPORARY:
+    case IPP_STATUS_ERROR_TIMEOUT:
+      return Refusal::Busy;
+    case IPP_STATUS_ERROR_DEVICE:
+      return Refusal::PrinterFault;
+    default:
+      return Refusal::Other;
+  }
+}
+
+std::shared_ptr<PrintService> cupsPrintService(std::string queue) {
+  return std::make_shared<CupsPrintService>(std::move(queue));
+}
+
+std::shared_ptr<PrintService> systemPrintService() {
+  static const std::shared_ptr<PrintService> service = cupsPrintService();
+  return service;
+}
+
+}  // namespace trix::printing

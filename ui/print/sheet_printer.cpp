@@ -1,0 +1,155 @@
+#include "ui/print/sheet_printer.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <algorithm>
+
+#include "ui/print/off_thread.h"
+
+namespace trix {
+
+namespace {
+
+using printing::Outcome;
+using printing::Refusal;
+using printing::Status;
+
+QString refusalText(const Outcome& o) {
+  if (o.status == Status::NoAnswer) return QStringLiteral("le service d'impression ne répond pas");
+  switch (o.refusal) {
+    case Refusal::NotAccepting:
+      return QStringLiteral("sa file d'attente n'accepte pas de nouveaux travaux");
+    case Refusal::NoSuchPrinter:
+      return QStringLiteral("cette imprimante n'existe plus");
+    case Refusal::Unreachable:
+      return QStringLiteral("le service d'impression est arrêté ou injoignable");
+    case Refusal::NotAllowed:
+      return QStringLiteral("vous n'avez pas le droit d'y imprimer");
+    case Refusal::FormatRefused:
+      return QStringLiteral("elle n'accepte pas les documents PDF");
+    case Refusal::Busy:
+      return QStringLiteral("elle est occupée pour le moment");
+    case Refusal::PrinterFault:
+      return QStringLiteral("elle signale une panne");
+    case Refusal::None:
+    case Refusal::Other:
+      break;
+  }
+  return QStringLiteral("le service d'impression a répondu par l'erreur 0x%1")
+      .arg(o.code, 4, 16, QLatin1Char('0'));
+}
+
+}  // namespace
+
+PrintServices PrintServices::system() {
+  PrintServices s;
+  s.now = [] { return QDateTime::currentDateTime(); };
+  s.printing = printing::systemPrintService();
+  s.offerPdf = [](QWidget* parent, const QString& message) {
+    return QMessageBox::question(parent, QStringLiteral("Impression"), message,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+  };
+  s.choosePdfFile = [](QWidget* parent, const QString& suggestedName) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer la page en PDF"),
+                                        QDir::home().filePath(suggestedName),
+                                        QStringLiteral("Documents PDF (*.pdf)"));
+  };
+  s.tell = [](QWidget* parent, const QString& message) {
+    QMessageBox::warning(parent, QStringLiteral("Impression"), message);
+  };
+  s.writePdf = savePdfFile;
+  return s;
+}
+
+SheetPrinter::SheetPrinter(PrintServices services) : services_(std::move(services)) {}
+
+SheetPrinter::~SheetPrinter() = default;
+
+QString SheetPrinter::jobName(const QString& title) {
+  return QStringLiteral("T.R.I.X. – ") + title;
+}
+
+QString SheetPrinter::failureText(const Outcome& o) {
+  if (o.status == Status::NoPrinter)
+    return QStringLiteral("Aucune imprimante par défaut n'est disponible.");
+  const QString printer = o.printer.empty()
+                              ? QStringLiteral("l'imprimante par défaut")
+                              : QStringLiteral("l'imprimante « %1 »").arg(QString::fromStdString(o.printer));
+  return QStringLiteral("L'impression sur %1 a échoué : %2.").arg(printer, refusalText(o));
+}
+
+PrintOutcome SheetPrinter::print(const SheetContent& content, QWidget* parent) {
+  if (busy_) return PrintOutcome::AlreadyPrinting;
+  busy_ = true;
+  struct Done {
+    bool& busy;
+    ~Done() { busy = false; }
+  } done{busy_};
+
+  if (!sheet_) sheet_ = std::make_unique<PrintSheet>();
+  sheet_->fill(content, services_.now ? services_.now() : QDateTime::currentDateTime());
+  QByteArray pdf;
+  const Outcome outcome = send(content.title, pdf);
+  if (outcome.sent()) return PrintOutcome::Printed;
+  if (ending_) return PrintOutcome::NotPrinted;  // no dialog while the program ends
+  return offerPdf(outcome, pdf, parent);
+}
+
+Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
+  const std::shared_ptr<printing::PrintService> service = services_.printing;
+  const QString job = jobName(title);
+  if (!service) {
+    pdf = sheet_->pdf({}, job);
+    return {Status::NoPrinter, Refusal::None, 0, {}};
+  }
+  using namespace std::chrono;
+  const auto deadline = steady_clock::now() + services_.timeLimit;
+  const auto left = [deadline] {
+    return std::max(0ms, duration_cast<milliseconds>(deadline - steady_clock::now()));
+  };
+
+  Wait wait = Wait::Done;
+  const auto lookup = resultOffThread<printing::Lookup>(
+      [service] { return service->defaultPrinter(); }, left(), &wait);
+  if (!lookup || !lookup->printer) {
+    // Without a printer the page fills the PDF page from its corner.
+    pdf = sheet_->pdf({}, job);
+    ending_ = wait == Wait::Interrupted;
+    return lookup ? lookup->failure : Outcome{Status::NoAnswer, Refusal::None, 0, {}};
+  }
+
+  const printing::Printer printer = *lookup->printer;
+  pdf = sheet_->pdf(printer.a4, job);
+  const QByteArray document = pdf;  // the worker's own
+  const auto outcome = resultOffThread<Outcome>(
+      [service, printer, document, name = job.toStdString()] {
+        return service->submit(
+            printer, std::string_view(document.constData(), static_cast<size_t>(document.size())),
+            name);
+      },
+      left(), &wait);
+  ending_ = wait == Wait::Interrupted;
+  return outcome ? *outcome : Outcome{Status::NoAnswer, Refusal::None, 0, printer.name};
+}
+
+PrintOutcome SheetPrinter::offerPdf(const Outcome& why, const QByteArray& pdf, QWidget* parent) {
+  if (!services_.offerPdf || !services_.choosePdfFile ||
+      !services_.offerPdf(parent, failureText(why) + QStringLiteral(
+                                      "\n\nVoulez-vous enregistrer la page dans un fichier PDF ?")))
+    return PrintOutcome::NotPrinted;
+  const QDate today = services_.now ? services_.now().date() : QDate::currentDate();
+  const QString path = services_.choosePdfFile(parent, PrintSheet::pdfName(today));
+  if (path.isEmpty()) return PrintOutcome::NotPrinted;
+
+  const PdfSaveFailure failure =
+      services_.writePdf ? services_.writePdf(path, pdf) : savePdfFile(path, pdf);
+  if (failure == PdfSaveFailure::None) return PrintOutcome::SavedAsPdf;
+  if (services_.tell)
+    services_.tell(parent, QStringLiteral("Le fichier PDF n'a pas pu être enregistré : %1.\n\n%2")
+                               .arg(pdfSaveFailureText(failure), QDir::toNativeSeparators(path)));
+  return PrintOutcome::NotPrinted;
+}
+
+}  // namespace trix

@@ -1,0 +1,78 @@
+#pragma once
+// Prints the results sheet on the default printer of the printing system,
+// and says so when it cannot: no printer, a printer that refuses the page,
+// a print server that does not answer. Each of these offers to save the
+// page as a PDF file instead.
+
+#include <QDateTime>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "platform/printing.h"
+#include "ui/print/pdf_file.h"
+#include "ui/print/print_sheet.h"
+
+namespace trix {
+
+// What printing needs from the system; tests replace each part.
+struct PrintServices {
+  // The clock; the system time when empty.
+  std::function<QDateTime()> now;
+  // The printing system; none at all when null.
+  std::shared_ptr<printing::PrintService> printing;
+  // How long the print server has to answer, the lookup of the default
+  // printer and the submission together.
+  std::chrono::milliseconds timeLimit{10000};
+  // Asks whether to save the page as a PDF file instead; true for yes.
+  std::function<bool(QWidget* parent, const QString& message)> offerPdf;
+  // The file to save to, proposing `suggestedName`; empty when cancelled.
+  std::function<QString(QWidget* parent, const QString& suggestedName)> choosePdfFile;
+  // Tells the user something went wrong.
+  std::function<void(QWidget* parent, const QString& message)> tell;
+  // Writes the PDF file; savePdfFile when empty.
+  std::function<PdfSaveFailure(const QString& path, const QByteArray& pdf)> writePdf;
+
+  // The clock, the system's printing service, modal dialogs, the disk.
+  static PrintServices system();
+};
+
+enum class PrintOutcome {
+  Printed,          // the printer took the page (perhaps into the queue of a paused printer)
+  SavedAsPdf,
+  NotPrinted,
+  AlreadyPrinting,  // asked again while a print was being sent: nothing more is done
+};
+
+class SheetPrinter {
+ public:
+  explicit SheetPrinter(PrintServices services = PrintServices::system());
+  ~SheetPrinter();
+
+  // Fills the sheet with `content`, stamped with the clock's time, and
+  // prints it. While the printing system works the event loop keeps
+  // running; meanwhile a second call does nothing. `parent` owns the
+  // dialogs.
+  PrintOutcome print(const SheetContent& content, QWidget* parent);
+
+  bool busy() const { return busy_; }
+  // The sheet, made at the first print.
+  PrintSheet* sheet() const { return sheet_.get(); }
+
+  // The job name of a print: "T.R.I.X. – " and the curve's title.
+  static QString jobName(const QString& title);
+  // The French message of a print that did not reach a printer.
+  static QString failureText(const printing::Outcome& outcome);
+
+ private:
+  // Sends the page; the outcome, and the PDF document sent or to be saved.
+  printing::Outcome send(const QString& title, QByteArray& pdf);
+  PrintOutcome offerPdf(const printing::Outcome& why, const QByteArray& pdf, QWidget* parent);
+
+  PrintServices services_;
+  std::unique_ptr<PrintSheet> sheet_;
+  bool busy_ = false;
+  bool ending_ = false;  // the program ended while a print was being sent
+};
+
+}  // namespace trix
