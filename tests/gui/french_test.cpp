@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "ui/main/main_window.h"
+#include "ui/print/sheet_printer.h"
 
 using namespace trix;
 
@@ -71,17 +72,16 @@ void checkModal(const std::function<void()>& open, const char* where) {
 }
 
 TEST(French, StockDialogsAndMenusSpeakFrench) {
-  checkModal([] { QMessageBox::question(nullptr, "Impression", "?", QMessageBox::Yes | QMessageBox::No); },
-             "question");
+  const PrintServices print = PrintServices::system();
+  checkModal([&] { print.offerPdf(nullptr, "Voulez-vous enregistrer la page dans un fichier PDF ?"); },
+             "proposition du PDF");
+  checkModal([&] { print.choosePdfFile(nullptr, "trix.pdf"); }, "enregistrement du PDF");
+  checkModal([&] { print.tell(nullptr, "Le fichier PDF n'a pas pu être enregistré : disque plein."); },
+             "échec du PDF");
   checkModal([] { showMessageBox(nullptr, Message{"Nananananan !!", "Limite de poids dépassée"}); },
              "message du plafond");
-  checkModal(
-      [] {
-        QFileDialog::getSaveFileName(nullptr, "Enregistrer", QDir::tempPath(), "Documents PDF (*.pdf)",
-                                     nullptr, QFileDialog::DontUseNativeDialog);
-      },
-      "enregistrement");
 
+  // The right-click menus of the load field and of a result cell.
   MainWindow w;
   for (const char* name : {"T1"}) {
     auto* field = w.findChild<QLineEdit*>(QLatin1String(name));

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
 
 #include "app/app_windows.h"
+#include "tests/gui/fake_print_system.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/about_window.h"
@@ -166,6 +168,29 @@ TEST_F(Keyboard, TheGraphWindowsMenusTakeTheArrowKeys) {
   EXPECT_EQ(focusName(), "Logo");
   EXPECT_EQ(graph->curveWidthPx(), 1);
   EXPECT_TRUE(graph->isVisible());
+}
+
+TEST_F(Keyboard, CtrlPAndEnterOnImprimerPrint) {
+  auto system = std::make_shared<FakePrintSystem>();
+  PrintServices services;
+  services.printing = system;
+  app.setPrintServices(services);
+  compute("100", 5);
+  app.openGraph();
+  GraphWindow* graph = app.graphWindow();
+  graph->activateWindow();
+  QTRY_VERIFY(QApplication::activeWindow() == graph);
+
+  QTest::keyClick(graph, Qt::Key_P, Qt::ControlModifier);
+  QTRY_COMPARE(system->jobs.size(), size_t{1});
+  auto* print = in<ImageButton>(graph, "Imprimer");
+  print->setFocus();
+  QTest::keyPress(print, Qt::Key_Return);
+  EXPECT_FALSE(print->releasedFace()->isVisible());  // pressed while the key is down
+  QTest::keyRelease(print, Qt::Key_Return);
+  QTRY_COMPARE(system->jobs.size(), size_t{2});
+  QTRY_VERIFY(print->releasedFace()->isVisible());  // back once the page is sent
+  EXPECT_EQ(system->jobs.back(), "T.R.I.X. – Pas de formule choisie pour le moment...");
 }
 
 // Every element the keyboard reaches says what it is and what it does.

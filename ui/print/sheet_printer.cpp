@@ -54,7 +54,9 @@ PrintServices PrintServices::system() {
   s.choosePdfFile = [](QWidget* parent, const QString& suggestedName) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer la page en PDF"),
                                         QDir::home().filePath(suggestedName),
-                                        QStringLiteral("Documents PDF (*.pdf)"));
+                                        QStringLiteral("Documents PDF (*.pdf)"), nullptr,
+                                        // Qt's own dialog speaks French; the desktop's may not.
+                                        QFileDialog::DontUseNativeDialog);
   };
   s.tell = [](QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, QStringLiteral("Impression"), message);
