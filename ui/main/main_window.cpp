@@ -57,6 +57,7 @@ MainWindow::MainWindow(QWidget* parent)
   buildRowCaptions();
   grid_ = new ResultGrid(c);
   overlay_ = new WarningOverlay(c);  // in front of the cells
+  grid_->setCover(overlay_);
   buildInputLine();
   buildWarnings();
   buildTitleBand();
@@ -76,7 +77,7 @@ MainWindow::MainWindow(QWidget* parent)
   };
 
   grid_->cell(1, 1)->setFocus();
-  setTabOrder(grid_->cell(1, 1), load_);
+  setTabOrder(grid_, load_);
   centreOnScreen();
 }
 
@@ -102,7 +103,7 @@ void MainWindow::buildTitleBand() {
   connect(frames_, &ImageButton::triggered, this, &MainWindow::toggleFrames);
   connect(quit, &ImageButton::triggered, this, &MainWindow::quitRequested);
   // The graph button may be used while the first result cell holds a text.
-  connect(grid_->cell(1, 1), &QLineEdit::textChanged, this,
+  connect(grid_->cell(1, 1), &ResultCell::textChanged, this,
           [this](const QString& text) { graph_->setEnabled(!text.isEmpty()); });
 }
 
@@ -202,7 +203,7 @@ void MainWindow::repsPicked(int index) {
 
 void MainWindow::showModel() {
   const GridModel& m = session_.grid();
-  grid_->show(m);
+  grid_->display(m);
   const QString title = QString::fromStdString(m.title);
   if (title_->text() != title) {
     title_->setText(title);
