@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QRegion>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@ namespace {
 
 using trix::GridModel;
 using trix::MainWindow;
+using Clock = std::chrono::steady_clock;
 
 // Collects, in window coordinates, what the widgets of one window paint.
 // Painting and the flush of the window's backing store happen in the same
@@ -41,13 +43,16 @@ class PaintWatch : public QObject {
   void reset() { painted_ = QRegion(); }
   bool covers(const QRegion& r) const { return (r - painted_).isEmpty(); }
 
-  // Runs the event loop until `want` has been painted; false if it never is.
-  bool runUntilPainted(const QRegion& want) {
+  // Runs the event loop until `want` has been painted and returns the
+  // seconds from `start` to the end of the pass that painted its last part
+  // (checking what was painted is left out); a negative value if it never is.
+  double runUntilPainted(const QRegion& want, Clock::time_point start) {
     for (int pass = 0; pass < 100000; ++pass) {
-      if (covers(want)) return true;
       QCoreApplication::processEvents();
+      const Clock::time_point end = Clock::now();
+      if (covers(want)) return std::chrono::duration<double>(end - start).count();
     }
-    return false;
+    return -1;
   }
 
  protected:
@@ -134,15 +139,19 @@ void BM_PickToCellsPainted(benchmark::State& state) {
   }
   for (auto _ : state) {
     s.watch->reset();
+    const Clock::time_point start = Clock::now();
     s.pickWithKey(s.list->currentIndex() == 4 ? 6 : 5);
-    if (!s.watch->runUntilPainted(s.changed)) {
+    const double seconds = s.watch->runUntilPainted(s.changed, start);
+    if (seconds < 0) {
       state.SkipWithError("the changed cells were never painted");
       return;
     }
+    state.SetIterationTime(seconds);
   }
   s.settle();
 }
 BENCHMARK(BM_PickToCellsPainted)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.3)
     ->Repetitions(9)
@@ -157,15 +166,19 @@ void BM_WholeWindowRepaint(benchmark::State& state) {
   widgets.append(&s.w);
   for (auto _ : state) {
     s.watch->reset();
+    const Clock::time_point start = Clock::now();
     for (QWidget* w : widgets) w->update();
-    if (!s.watch->runUntilPainted(all)) {
+    const double seconds = s.watch->runUntilPainted(all, start);
+    if (seconds < 0) {
       state.SkipWithError("the window was never repainted");
       return;
     }
+    state.SetIterationTime(seconds);
   }
   s.settle();
 }
 BENCHMARK(BM_WholeWindowRepaint)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.3)
     ->Repetitions(9)

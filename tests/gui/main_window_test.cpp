@@ -479,6 +479,13 @@ TEST_F(MainWindowTest, GridIsOneTabStop) {
     if (QApplication::focusWidget() == load() && i > 0) break;
   }
   EXPECT_EQ(inGrid, 1);
+  // When the overlay hides the keyboard's cell, the keyboard enters beside it.
+  cell("Rst2C")->setFocus();
+  load()->setFocus();
+  pick(12);
+  load()->setFocus();
+  key(Qt::Key_Backtab);
+  EXPECT_EQ(focusedName(), "Rst11C");
 }
 
 TEST_F(MainWindowTest, TheKeyboardsCellShowsAMark) {

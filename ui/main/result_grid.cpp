@@ -146,6 +146,18 @@ void CellEditor::mouseReleaseEvent(QMouseEvent* e) {
   QLineEdit::mouseReleaseEvent(e);
 }
 
+// The keyboard never lands in a cell the overlay hides: it enters the grid
+// beside it, in the same row.
+void CellEditor::focusInEvent(QFocusEvent* e) {
+  ResultCell* c = grid_->current();
+  if (grid_->covers(c)) {
+    ResultCell* beside = grid_->neighbour(c, ResultGrid::Direction::Left);
+    if (!beside) beside = grid_->neighbour(c, ResultGrid::Direction::Right);
+    if (beside) grid_->setCurrent(beside, true);
+  }
+  QLineEdit::focusInEvent(e);
+}
+
 // A cell holds one number: a double click selects all of it, not the
 // digits on one side of the decimal comma.
 void CellEditor::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -235,6 +247,8 @@ int ResultGrid::columnLeftTw(int f) {
 }
 
 ResultGrid::ResultGrid(QWidget* parent) : QWidget(parent), editor_(nullptr) {
+  // Before anything here tells a screen reader about the grid.
+  installResultGridAccessibility();
   setObjectName(QStringLiteral("ResultGrid"));
   regular_ = smallFont();
   bold_ = regular_;
@@ -268,7 +282,6 @@ ResultGrid::ResultGrid(QWidget* parent) : QWidget(parent), editor_(nullptr) {
   setFocusPolicy(Qt::TabFocus);
   setFocusProxy(editor_);
   setAccessibleName(QStringLiteral("Tableau des estimations"));
-  installResultGridAccessibility();
   setCurrent(cells_[1][1], false);
 }
 

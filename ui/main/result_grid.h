@@ -78,6 +78,7 @@ class CellEditor : public QLineEdit {
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
 
  private:
   ResultGrid* grid_;
