@@ -1,14 +1,13 @@
 #include "ui/main/result_grid.h"
 
 #include <QAccessible>
-#include <QDateTime>
 #include <QGlyphRun>
-#include <QTextLayout>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QStyleHints>
+#include <QTextLayout>
 #include <optional>
 
 #include "platform/qt/style.h"
@@ -119,8 +118,8 @@ void CellEditor::keyPressEvent(QKeyEvent* e) {
 void CellEditor::mousePressEvent(QMouseEvent* e) {
   // A third click soon after a double click keeps the whole number selected.
   if (e->button() == Qt::LeftButton && doubleClickTime_ >= 0 &&
-      QDateTime::currentMSecsSinceEpoch() - doubleClickTime_ <
-          QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+      e->timestamp() - doubleClickTime_ <
+          static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
       (e->position().toPoint() - doubleClickAt_).manhattanLength() <
           QGuiApplication::styleHints()->startDragDistance()) {
     doubleClickTime_ = -1;
@@ -168,7 +167,7 @@ void CellEditor::mouseDoubleClickEvent(QMouseEvent* e) {
   selectAll();
   wholeSelected_ = true;
   doubleClickAt_ = e->position().toPoint();
-  doubleClickTime_ = QDateTime::currentMSecsSinceEpoch();
+  doubleClickTime_ = static_cast<qint64>(e->timestamp());
   e->accept();
 }
 

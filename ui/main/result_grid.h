@@ -84,7 +84,7 @@ class CellEditor : public QLineEdit {
   ResultGrid* grid_;
   bool wholeSelected_ = false;  // a double click selected the number; a drag may not shrink it
   QPoint doubleClickAt_;
-  qint64 doubleClickTime_ = -1;  // ms, for the triple click
+  qint64 doubleClickTime_ = -1;  // event time in ms, for a third click
 };
 
 class ResultGrid : public QWidget {
