@@ -83,7 +83,7 @@ TEST(French, StockDialogsAndMenusSpeakFrench) {
 
   // The right-click menus of the load field and of a result cell.
   MainWindow w;
-  for (const char* name : {"T1"}) {
+  for (const char* name : {"T1", "cellEditor"}) {
     auto* field = w.findChild<QLineEdit*>(QLatin1String(name));
     ASSERT_NE(field, nullptr);
     field->setText("100");

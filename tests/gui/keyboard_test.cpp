@@ -15,6 +15,7 @@
 #include "tests/gui/fake_print_system.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
+#include "ui/main/result_grid.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/image_button.h"
 
@@ -22,8 +23,11 @@ using namespace trix;
 
 namespace {
 
+// The focused element; in the grid, the cell its line editor is in.
 QString focusName() {
   QWidget* w = QApplication::focusWidget();
+  if (auto* grid = w ? qobject_cast<ResultGrid*>(w->parentWidget()) : nullptr)
+    return grid->current()->objectName();
   return w ? w->objectName() : QStringLiteral("<none>");
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QMenu>
+#include <QPaintEvent>
 #include <QClipboard>
 #include <QComboBox>
 #include <QApplication>
@@ -19,6 +22,10 @@
 #include "ui/shell/image_button.h"
 
 using namespace trix;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace {
 
@@ -69,6 +76,27 @@ struct MainWindowTest : ::testing::Test {
     return true;
   }
   static void tick(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout"); }
+
+  ResultGrid& grid() { return w.grid(); }
+  // A point of a cell in the grid's coordinates; right = near its right edge.
+  QPoint inCell(const char* name, double across = 0.5) {
+    const QRect r = cell(name)->geometry().translated(-grid().pos());
+    return QPoint(r.left() + static_cast<int>(across * (r.width() - 1)), r.center().y());
+  }
+  // The keyboard's cell, or null when the keyboard is elsewhere.
+  ResultCell* focusedCell() {
+    for (int f = 1; f <= 13; ++f)
+      for (int k = 1; k <= GridModel::rows(f); ++k)
+        if (grid().cell(f, k)->hasFocus()) return grid().cell(f, k);
+    return nullptr;
+  }
+  QString focusedName() {
+    ResultCell* c = focusedCell();
+    return c ? c->objectName() : QStringLiteral("(none)");
+  }
+  void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+    QTest::keyClick(QApplication::focusWidget(), k, mods);
+  }
 };
 
 TEST_F(MainWindowTest, KeyFilterLetsOnlyDigitsAndSeparatorsThrough) {
@@ -113,7 +141,7 @@ TEST_F(MainWindowTest, PickShowsTheEnginesTextsAndHighlights) {
   for (const char* name : {"Rst1E", "Rst11E", "Rst13E"}) {
     EXPECT_TRUE(cell(name)->highlighted()) << name;
     EXPECT_TRUE(cell(name)->font().bold()) << name;
-    EXPECT_EQ(cell(name)->palette().color(QPalette::Text).rgb(), kRed) << name;
+    EXPECT_EQ(cell(name)->textColour().rgb(), kRed) << name;
   }
   EXPECT_FALSE(cell("Rst1A")->font().bold());
   EXPECT_EQ(find<QLabel>("Label27")->text(),
@@ -313,13 +341,313 @@ TEST_F(MainWindowTest, LayoutFollowsTheDesign) {
   EXPECT_EQ(find<QLabel>("Label32")->y(), px(5790));
   EXPECT_EQ(find<QWidget>("Privee01")->geometry(), twRect(840, 0, 11895, 855));
   EXPECT_TRUE(cell("Rst1A")->hasFocus());
-  EXPECT_TRUE(cell("Rst1A")->isReadOnly());
+  EXPECT_TRUE(w.grid().editor()->isReadOnly());
   // Every caption fits its box.
   for (QLabel* l : w.findChildren<QLabel*>()) {
     if (l->text().isEmpty() || l->wordWrap()) continue;
     const int needed = l->fontMetrics().horizontalAdvance(l->text());
     EXPECT_LE(needed, l->width()) << l->objectName().toStdString();
   }
+}
+
+// --- The result cells: selection, copy, keyboard, screen readers ---------------
+
+TEST_F(MainWindowTest, MouseSelectsInAnyCellAndCtrlCCopies) {
+  type(QStringLiteral("100"));
+  pick(5);
+  const QString text = cell("Rst2B")->text();  // a painted cell: the editor is in Rst1A
+  ASSERT_TRUE(text.contains(QLatin1Char(',')));
+  // Drag from the right edge to the left of the comma.
+  QTest::mousePress(&grid(), Qt::LeftButton, {}, inCell("Rst2B", 0.97));
+  QTest::mouseMove(&grid(), inCell("Rst2B", 0.05));
+  QTest::mouseRelease(&grid(), Qt::LeftButton, {}, inCell("Rst2B", 0.05));
+  EXPECT_EQ(focusedName(), "Rst2B");
+  QLineEdit* editor = grid().editor();
+  EXPECT_EQ(editor->selectedText(), text);
+  // A shorter drag selects the end of the number.
+  QTest::mousePress(&grid(), Qt::LeftButton, {}, inCell("Rst3B", 0.97));
+  QTest::mouseMove(&grid(), inCell("Rst3B", 0.8));
+  QTest::mouseRelease(&grid(), Qt::LeftButton, {}, inCell("Rst3B", 0.8));
+  const QString part = editor->selectedText();
+  EXPECT_FALSE(part.isEmpty());
+  EXPECT_TRUE(cell("Rst3B")->text().endsWith(part));
+  EXPECT_LT(part.size(), cell("Rst3B")->text().size());
+  QGuiApplication::clipboard()->clear();
+  key(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), part);
+  // Read-only: typing, deleting and pasting change nothing.
+  QTest::keyClicks(editor, QStringLiteral("9"));
+  key(Qt::Key_Backspace);
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(cell("Rst3B")->text().toStdString(), w.session().grid().cell(3, 2).text);
+  EXPECT_EQ(editor->text(), cell("Rst3B")->text());
+}
+
+TEST_F(MainWindowTest, DoubleClickSelectsTheWholeNumber) {
+  type(QStringLiteral("100"));
+  pick(5);
+  for (const char* name : {"Rst1A", "Rst7C", "Rst13O", "Rst11C"}) {
+    const QString text = cell(name)->text();
+    ASSERT_TRUE(text.contains(QLatin1Char(','))) << name;
+    QTest::mouseDClick(&grid(), Qt::LeftButton, {}, inCell(name, 0.9));  // on the decimals
+    EXPECT_EQ(focusedName(), name);
+    EXPECT_EQ(grid().editor()->selectedText(), text) << name;
+  }
+}
+
+TEST_F(MainWindowTest, RightClickOnACellOffersItsMenu) {
+  type(QStringLiteral("100"));
+  pick(5);
+  QTest::mousePress(&grid(), Qt::RightButton, {}, inCell("Rst4D"));
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, inCell("Rst4D"),
+                              grid().mapToGlobal(inCell("Rst4D")));
+  QApplication::sendEvent(&grid(), &menuEvent);
+  QTest::mouseRelease(&grid(), Qt::RightButton, {}, inCell("Rst4D"));
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(grid().current(), cell("Rst4D"));
+  EXPECT_EQ(menu->parentWidget(), grid().editor());
+  menu->close();
+}
+
+TEST_F(MainWindowTest, ArrowKeysMoveFromCellToCellAndSkipTheOverlay) {
+  struct Step {
+    Qt::Key key;
+    const char* to;
+  };
+  struct Path {
+    int reps;  // 5: no overlay; 12: the overlay covers formulas 1-10 and 12, rows A-J
+    const char* from;
+    std::vector<Step> steps;
+  };
+  const std::vector<Path> paths = {
+      {5, "Rst1A", {{Qt::Key_Right, "Rst2A"}, {Qt::Key_Down, "Rst2B"}, {Qt::Key_Left, "Rst1B"},
+                    {Qt::Key_Left, "Rst11B"}, {Qt::Key_Left, "Rst11B"}, {Qt::Key_Up, "Rst11A"},
+                    {Qt::Key_Up, "Rst11A"}}},
+      // Screen order: ... 9, 10, 8, 12, 13.
+      {5, "Rst7C", {{Qt::Key_Right, "Rst9C"}, {Qt::Key_Right, "Rst10C"},
+                    {Qt::Key_Right, "Rst8C"}, {Qt::Key_Right, "Rst12C"},
+                    {Qt::Key_Right, "Rst13C"}, {Qt::Key_Right, "Rst13C"}}},
+      // Rows beyond J exist in columns 11 and 13 only; beyond O in column 11 only.
+      {5, "Rst1J", {{Qt::Key_Down, "Rst1J"}, {Qt::Key_Left, "Rst11J"}, {Qt::Key_Down, "Rst11K"},
+                    {Qt::Key_Right, "Rst13K"}, {Qt::Key_Down, "Rst13L"}}},
+      {5, "Rst13O", {{Qt::Key_Down, "Rst13O"}, {Qt::Key_Left, "Rst11O"},
+                     {Qt::Key_Down, "Rst11P"}, {Qt::Key_Right, "Rst11P"}}},
+      {12, "Rst11A", {{Qt::Key_Right, "Rst13A"}, {Qt::Key_Down, "Rst13B"},
+                      {Qt::Key_Left, "Rst11B"}, {Qt::Key_Right, "Rst13B"}}},
+      {12, "Rst13J", {{Qt::Key_Left, "Rst11J"}, {Qt::Key_Down, "Rst11K"},
+                      {Qt::Key_Right, "Rst13K"}}},
+  };
+  type(QStringLiteral("100"));
+  int reps = 0;
+  for (const Path& path : paths) {
+    if (path.reps != reps) pick(reps = path.reps);
+    cell(path.from)->setFocus();
+    for (const Step& s : path.steps) {
+      const QString before = focusedName();
+      key(s.key);
+      EXPECT_EQ(focusedName(), s.to) << path.from << " -> " << s.to;
+      // The cell reached has its number selected, ready to copy.
+      if (before != s.to) {
+        EXPECT_EQ(grid().editor()->selectedText(), cell(s.to)->text()) << s.to;
+      }
+    }
+  }
+  // A cell under the overlay is never reached, whatever the key.
+  EXPECT_TRUE(cell("Rst1A")->covered());
+  EXPECT_FALSE(cell("Rst13A")->covered());
+}
+
+TEST_F(MainWindowTest, GridIsOneTabStop) {
+  type(QStringLiteral("100"));
+  pick(5);
+  cell("Rst1A")->setFocus();
+  key(Qt::Key_Right);
+  key(Qt::Key_Down);
+  ASSERT_EQ(focusedName(), "Rst2B");
+  key(Qt::Key_Tab);
+  EXPECT_EQ(focusedCell(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), load());
+  key(Qt::Key_Backtab);
+  EXPECT_EQ(focusedName(), "Rst2B");  // back where the keyboard left the grid
+  EXPECT_EQ(grid().editor()->selectedText(), cell("Rst2B")->text());
+  // Once round the window's Tab cycle, the grid is met once.
+  int inGrid = 0;
+  for (int i = 0; i < 60; ++i) {
+    key(Qt::Key_Tab);
+    if (focusedCell()) ++inGrid;
+    if (QApplication::focusWidget() == load() && i > 0) break;
+  }
+  EXPECT_EQ(inGrid, 1);
+  // When the overlay hides the keyboard's cell, the keyboard enters beside it.
+  cell("Rst2C")->setFocus();
+  load()->setFocus();
+  pick(12);
+  load()->setFocus();
+  key(Qt::Key_Backtab);
+  EXPECT_EQ(focusedName(), "Rst11C");
+}
+
+TEST_F(MainWindowTest, TheKeyboardsCellShowsAMark) {
+  type(QStringLiteral("100"));
+  pick(5);
+  cell("Rst2C")->setFocus();
+  const QRect r = cell("Rst2C")->geometry();
+  const QImage focused = w.client()->grab(r).toImage();
+  load()->setFocus();
+  const QImage unfocused = w.client()->grab(r).toImage();
+  EXPECT_NE(focused, unfocused);
+}
+
+// The text stands still when the editor enters a cell: the grid paints each
+// cell as the editor draws it, in either weight and either frame.
+TEST_F(MainWindowTest, ACellLooksTheSameWithOrWithoutTheEditor) {
+  type(QStringLiteral("100"));
+  pick(5);
+  load()->setFocus();  // the editor without focus shows no mark and no caret
+  for (bool sunken : {true, false}) {
+    grid().setSunken(sunken);
+    for (const char* name : {"Rst2C", "Rst2E", "Rst13O", "Rst11S", "Rst7E"}) {
+      const QRect r = cell(name)->geometry();
+      grid().setCurrent(cell("Rst1A"), false);
+      const QImage painted = w.client()->grab(r).toImage();
+      grid().setCurrent(cell(name), false);
+      grid().editor()->deselect();
+      const QImage edited = w.client()->grab(r).toImage();
+      EXPECT_EQ(painted, edited) << name << (sunken ? " sunken" : " flat");
+    }
+  }
+}
+
+TEST_F(MainWindowTest, HighlightedCellsArePaintedRedAndBold) {
+  type(QStringLiteral("100"));
+  pick(5);
+  load()->setFocus();
+  auto redPixels = [this](const char* name) {
+    const QImage img = w.client()->grab(cell(name)->geometry()).toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 90 && c.blue() < 90) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(redPixels("Rst2E"), 10);  // the row of the count
+  EXPECT_GT(redPixels("Rst13E"), 10);
+  EXPECT_EQ(redPixels("Rst2D"), 0);
+  EXPECT_EQ(redPixels("Rst13F"), 0);
+}
+
+TEST_F(MainWindowTest, APickRepaintsOnlyTheCellsItChanges) {
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  type(QStringLiteral("100"));
+  pick(5);
+  QApplication::processEvents();
+  grid().installEventFilter(&counter);
+  pick(5);  // the same count again: no cell changes
+  QApplication::processEvents();
+  EXPECT_EQ(counter.paints, 0);
+  pick(6);
+  QApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
+}
+
+TEST_F(MainWindowTest, ScreenReadersReadEachCellByColumnAndRow) {
+  type(QStringLiteral("100"));
+  pick(5);
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
+  ASSERT_NE(window, nullptr);
+  // The table is reached from the window.
+  QAccessibleInterface* table = nullptr;
+  std::vector<QAccessibleInterface*> todo = {window};
+  while (!todo.empty() && !table) {
+    QAccessibleInterface* i = todo.back();
+    todo.pop_back();
+    if (i->role() == QAccessible::Table) table = i;
+    for (int c = 0; c < i->childCount(); ++c)
+      if (QAccessibleInterface* child = i->child(c)) todo.push_back(child);
+  }
+  ASSERT_NE(table, nullptr);
+  int cells = 0;
+  for (int c = 0; c < table->childCount(); ++c) {
+    QAccessibleInterface* i = table->child(c);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->parent(), table);
+    EXPECT_EQ(table->indexOfChild(i), c);
+    if (i->role() != QAccessible::Cell) continue;
+    ++cells;
+    EXPECT_TRUE(i->state().readOnly);
+    EXPECT_FALSE(i->text(QAccessible::Name).isEmpty());
+  }
+  EXPECT_EQ(cells, 144);
+
+  struct Case {
+    const char* cell;
+    const char* name;
+    const char* description;
+  };
+  for (const Case& c : {Case{"Rst11A", "Séries Longues, maxi th.", ""},
+                        Case{"Rst2E", "EPLEY, 5 reps", "ligne des répétitions effectuées"},
+                        Case{"Rst1B", "BRYZCKI, 2 reps", ""},
+                        Case{"Rst4J", "NSCA squat, 10 reps", ""},
+                        Case{"Rst9E", "M et R - H, 5 reps", "ligne des répétitions effectuées"},
+                        Case{"Rst13O", "Coach en ligne, 15 reps", ""},
+                        Case{"Rst11S", "Séries Longues, 19 reps", ""}}) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(cell(c.cell));
+    ASSERT_NE(i, nullptr) << c.cell;
+    EXPECT_EQ(i->parent(), table);
+    EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(c.name));
+    EXPECT_EQ(i->text(QAccessible::Value), cell(c.cell)->text()) << c.cell;
+    EXPECT_EQ(i->text(QAccessible::Description), QString::fromUtf8(c.description)) << c.cell;
+    ASSERT_NE(i->textInterface(), nullptr);
+    EXPECT_EQ(i->textInterface()->text(0, i->textInterface()->characterCount()),
+              cell(c.cell)->text());
+    // The table knows it by row and column.
+    ASSERT_NE(i->tableCellInterface(), nullptr);
+    const int row = i->tableCellInterface()->rowIndex();
+    const int column = i->tableCellInterface()->columnIndex();
+    EXPECT_EQ(table->tableInterface()->cellAt(row, column), i);
+  }
+  EXPECT_EQ(table->tableInterface()->columnDescription(0), QStringLiteral("Séries Longues"));
+  EXPECT_EQ(table->tableInterface()->rowDescription(4), QStringLiteral("5 reps"));
+
+  // The editor carries the name of the cell it is in, and the keyboard's focus.
+  cell("Rst2E")->setFocus();
+  QAccessibleInterface* editor = table->focusChild();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(QAccessible::Name), "EPLEY, 5 reps");
+  EXPECT_EQ(editor->text(QAccessible::Description), "ligne des répétitions effectuées");
+  EXPECT_EQ(editor->text(QAccessible::Value), cell("Rst2E")->text());
+  EXPECT_TRUE(editor->state().readOnly);
+  EXPECT_EQ(table->indexOfChild(editor), table->childCount() - 1);
+}
+
+TEST_F(MainWindowTest, ScreenReadersReadTheOverlayAndSkipWhatItHides) {
+  auto* overlay = find<WarningOverlay>("Picture1");
+  type(QStringLiteral("100"));
+  pick(12);
+  ASSERT_TRUE(overlay->isVisible());
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(overlay);
+  ASSERT_NE(i, nullptr);
+  EXPECT_FALSE(i->state().invisible);
+  const QString all = i->text(QAccessible::Name) + QLatin1Char(' ') +
+                      i->text(QAccessible::Description);
+  EXPECT_EQ(all, overlay->picture()->lines.join(QLatin1Char(' ')));
+  EXPECT_TRUE(all.contains(QStringLiteral("CES CALCULS RESTENT APPROXIAMTIFS")));
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(cell("Rst1A"))->state().invisible);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(cell("Rst11A"))->state().invisible);
+  // Its text follows the picture shown.
+  QTimer* timer = find<QTimer>("Timer2");
+  tick(timer);
+  tick(timer);
+  EXPECT_EQ(i->text(QAccessible::Name), "WARNING");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/qt/twips.h"
 #include "ui/main/formula_captions.h"
 #include "ui/main/main_window.h"
+#include "ui/main/result_grid.h"
 #include "ui/shots.h"
 
 namespace trix {
@@ -54,6 +55,15 @@ void shootMainWindow(const ShotSink& sink) {
   sink.save(&w, QStringLiteral("main-info-epley"));
   pick(w, QStringLiteral("80"), 12);
   sink.save(&w, QStringLiteral("main-80kg-12reps-overlay"));
+  // The keyboard in a cell, part of its number selected; then flat frames.
+  pick(w, QStringLiteral("100"), 12);
+  w.activateWindow();
+  ResultCell* cell = w.grid().cell(11, 3);
+  cell->setFocus();
+  w.grid().editor()->setSelection(1, 3);
+  sink.save(&w, QStringLiteral("main-cell-selection"));
+  click(&w, "BDA");
+  sink.save(&w, QStringLiteral("main-flat-frames"));
 }
 
 }  // namespace trix

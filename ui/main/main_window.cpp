@@ -56,8 +56,9 @@ MainWindow::MainWindow(QWidget* parent)
                         QRect(960, 570, 0, 0), Qt::AlignLeft, windowFont(), Qt::black);
   captions_ = new FormulaCaptions(c);
   buildRowCaptions();
-  grid_ = std::make_unique<ResultGrid>(c);
+  grid_ = new ResultGrid(c);  // owned by the client area
   overlay_ = new WarningOverlay(c);  // in front of the cells
+  grid_->setCover(overlay_);
   buildInputLine();
   buildWarnings();
   buildTitleBand();
@@ -79,7 +80,7 @@ MainWindow::MainWindow(QWidget* parent)
   grid_->cell(1, 1)->setFocus();
   // Tab: the grid, the load, the count, the title band's buttons and the
   // formula captions, left to right, then the grid again.
-  QList<QWidget*> cycle{grid_->cell(1, 1), load_, reps_};
+  QList<QWidget*> cycle{grid_, load_, reps_};
   for (QWidget* b : titleButtons_) cycle << b;
   for (const int f : kScreenOrder) cycle << captions_->firstLine(f);
   for (qsizetype i = 1; i < cycle.size(); ++i) setTabOrder(cycle[i - 1], cycle[i]);
@@ -136,7 +137,7 @@ void MainWindow::buildTitleBand() {
   connect(frames_, &ImageButton::triggered, this, &MainWindow::toggleFrames);
   connect(quit, &ImageButton::triggered, this, &MainWindow::quitRequested);
   // The graph button may be used while the first result cell holds a text.
-  connect(grid_->cell(1, 1), &QLineEdit::textChanged, this,
+  connect(grid_->cell(1, 1), &ResultCell::textChanged, this,
           [this](const QString& text) { graph_->setEnabled(!text.isEmpty()); });
 }
 
@@ -239,7 +240,7 @@ void MainWindow::repsPicked(int index) {
 
 void MainWindow::showModel() {
   const GridModel& m = session_.grid();
-  grid_->show(m);
+  grid_->display(m);
   const QString title = QString::fromStdString(m.title);
   if (title_->text() != title) {
     title_->setText(title);

@@ -69,7 +69,7 @@ class MainWindow : public FramedWindow {
   void showModel();
 
   Session session_;
-  std::unique_ptr<ResultGrid> grid_;
+  ResultGrid* grid_;
   FormulaCaptions* captions_;
   WarningOverlay* overlay_;
   LoadField* load_;

@@ -1,72 +1,243 @@
 #include "ui/main/result_grid.h"
 
+#include <QAccessible>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyleHints>
+#include <QTextLayout>
+#include <optional>
 
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
 
 namespace trix {
 
+void installResultGridAccessibility();  // result_grid_accessible.cpp
+
 namespace {
 
 constexpr QRgb kNormal = fromBgr(0x00000000);
 constexpr QRgb kHighlight = fromBgr(0x000000FF);
 
+// Text margins of a cell, left and right, as its text field had them.
+constexpr int kTextMargin = 2;
+// The inner margin a line edit keeps on each side of its text line.
+constexpr int kLineEditMargin = 2;
+
+QRect cellRectInClient(int f, int k) {
+  return twRect(ResultGrid::columnLeftTw(f), 1560 + 300 * (k - 1), 855, f == 13 ? 270 : 255);
+}
+
+// Index of a formula's column on screen, left to right.
+int screenColumn(int f) {
+  for (size_t i = 0; i < kScreenOrder.size(); ++i)
+    if (kScreenOrder[i] == f) return static_cast<int>(i);
+  return -1;
+}
+
+void fillLine(QPainter& p, int x, int y, int w, int h, QRgb colour) {
+  p.fillRect(QRect(x, y, w, h), QColor(colour));
+}
+
 }  // namespace
 
-ResultCell::ResultCell(const QString& name, QWidget* parent) : QLineEdit(parent) {
-  setObjectName(name);
+// --- ResultCell --------------------------------------------------------------
+
+ResultCell::ResultCell(int formula, int row, const QRect& rect, ResultGrid* grid)
+    : QObject(grid), formula_(formula), row_(row), rect_(rect) {
+  setObjectName(QString::fromStdString(cellName(formula, row)));
+}
+
+ResultGrid* ResultCell::grid() const { return static_cast<ResultGrid*>(parent()); }
+
+bool ResultCell::sunken() const { return grid()->sunken(); }
+
+QFont ResultCell::font() const { return grid()->cellFont(highlighted_); }
+
+QColor ResultCell::textColour() const { return QColor(highlighted_ ? kHighlight : kNormal); }
+
+QRect ResultCell::geometry() const { return rect_.translated(grid()->pos()); }
+
+bool ResultCell::hasFocus() const {
+  return grid()->current() == this && grid()->editor()->hasFocus();
+}
+
+void ResultCell::setFocus() {
+  grid()->setCurrent(this, false);
+  grid()->editor()->setFocus(Qt::OtherFocusReason);
+}
+
+bool ResultCell::covered() const { return grid()->covers(this); }
+
+// --- CellEditor --------------------------------------------------------------
+
+CellEditor::CellEditor(ResultGrid* grid) : QLineEdit(grid), grid_(grid) {
+  setObjectName(QStringLiteral("cellEditor"));
   setReadOnly(true);
   setFrame(false);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  setFont(smallFont());
-  setTextMargins(2, 0, 2, 0);
+  setTextMargins(kTextMargin, 0, kTextMargin, 0);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // The frame is painted first; the line edit's own background stays clear of it.
   QPalette pal = palette();
-  pal.setColor(QPalette::Base, Qt::white);
-  pal.setColor(QPalette::Text, QColor(kNormal));
+  pal.setColor(QPalette::Base, Qt::transparent);
   setPalette(pal);
 }
 
-void ResultCell::setHighlighted(bool on) {
-  if (on == highlighted_) return;
-  highlighted_ = on;
-  QPalette pal = palette();
-  pal.setColor(QPalette::Text, QColor(on ? kHighlight : kNormal));
-  setPalette(pal);
-  QFont f = font();
-  f.setBold(on);
-  setFont(f);
-}
-
-void ResultCell::setSunken(bool on) {
-  if (on == sunken_) return;
-  sunken_ = on;
-  update();
-}
-
-void ResultCell::paintEvent(QPaintEvent* e) {
-  QLineEdit::paintEvent(e);
-  QPainter p(this);
-  const QRect r = rect();
-  if (sunken_) {
-    // Two-tone bevel: shadow on the top and left edges, light on the others.
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
-    p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    p.setPen(QColor(212, 208, 200));
-    p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
-    p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
-  } else {
-    p.setPen(QColor(0, 0, 0));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+void CellEditor::paintEvent(QPaintEvent* e) {
+  {
+    QPainter p(this);
+    grid_->paintCellFrame(p, rect(), hasFocus());
   }
+  QLineEdit::paintEvent(e);
 }
+
+void CellEditor::keyPressEvent(QKeyEvent* e) {
+  const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+  if (mods == Qt::NoModifier) {
+    std::optional<ResultGrid::Direction> d;
+    switch (e->key()) {
+      case Qt::Key_Up: d = ResultGrid::Direction::Up; break;
+      case Qt::Key_Down: d = ResultGrid::Direction::Down; break;
+      case Qt::Key_Left: d = ResultGrid::Direction::Left; break;
+      case Qt::Key_Right: d = ResultGrid::Direction::Right; break;
+      default: break;
+    }
+    if (d) {
+      if (ResultCell* next = grid_->neighbour(grid_->current(), *d)) grid_->setCurrent(next, true);
+      e->accept();
+      return;
+    }
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
+void CellEditor::mousePressEvent(QMouseEvent* e) {
+  // A third click soon after a double click keeps the whole number selected.
+  if (e->button() == Qt::LeftButton && doubleClickTime_ >= 0 &&
+      e->timestamp() - doubleClickTime_ <
+          static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) &&
+      (e->position().toPoint() - doubleClickAt_).manhattanLength() <
+          QGuiApplication::styleHints()->startDragDistance()) {
+    doubleClickTime_ = -1;
+    selectAll();
+    wholeSelected_ = true;
+    e->accept();
+    return;
+  }
+  doubleClickTime_ = -1;
+  QLineEdit::mousePressEvent(e);
+}
+
+void CellEditor::mouseMoveEvent(QMouseEvent* e) {
+  if (wholeSelected_ && (e->buttons() & Qt::LeftButton)) {
+    e->accept();
+    return;
+  }
+  QLineEdit::mouseMoveEvent(e);
+}
+
+void CellEditor::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) wholeSelected_ = false;
+  QLineEdit::mouseReleaseEvent(e);
+}
+
+// The keyboard never lands in a cell the overlay hides: it enters the grid
+// beside it, in the same row.
+void CellEditor::focusInEvent(QFocusEvent* e) {
+  ResultCell* c = grid_->current();
+  if (grid_->covers(c)) {
+    ResultCell* beside = grid_->neighbour(c, ResultGrid::Direction::Left);
+    if (!beside) beside = grid_->neighbour(c, ResultGrid::Direction::Right);
+    if (beside) grid_->setCurrent(beside, true);
+  }
+  QLineEdit::focusInEvent(e);
+}
+
+// A cell holds one number: a double click selects all of it, not the
+// digits on one side of the decimal comma.
+void CellEditor::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    return;
+  }
+  selectAll();
+  wholeSelected_ = true;
+  doubleClickAt_ = e->position().toPoint();
+  doubleClickTime_ = static_cast<qint64>(e->timestamp());
+  e->accept();
+}
+
+// --- Numbers without shaping --------------------------------------------------
+
+// A cell holds a number: digits, a comma, perhaps a minus sign. Shaping
+// each text anew would cost more than all the rest of a repaint, so the
+// glyphs and advances of these characters are taken once from a layout of
+// every pair of them; when that layout shows no kerning or substitution,
+// a number is drawn glyph after glyph exactly where a text layout puts it.
+struct ResultGrid::TextFace {
+  explicit TextFace(const QFont& f) : font(f) {
+    static const QString kChars = QStringLiteral("0123456789,-");
+    QString pairs;
+    for (QChar a : kChars)
+      for (QChar b : kChars) pairs.append(a).append(b);
+    QTextLayout layout(pairs, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1 || runs[0].glyphIndexes().size() != pairs.size()) return;
+    raw = runs[0].rawFont();
+    const QList<quint32> indexes = runs[0].glyphIndexes();
+    const QList<QPointF> positions = runs[0].positions();
+    const QList<quint32> own = raw.glyphIndexesForString(kChars);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(own);
+    if (own.size() != kChars.size() || advances.size() != kChars.size()) return;
+    for (qsizetype i = 0; i < kChars.size(); ++i) {
+      const auto c = static_cast<size_t>(kChars[i].unicode());
+      glyph[c] = own[i];
+      advance[c] = advances[i].x();
+    }
+    qreal total = 0;
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+      const auto c = static_cast<size_t>(pairs[i].unicode());
+      if (indexes[i] != glyph[c]) return;
+      if (i + 1 < pairs.size() && positions[i + 1].x() - positions[i].x() != advance[c]) return;
+      total += advance[c];
+    }
+    if (total != line.naturalTextWidth()) return;
+    for (QChar c : kChars) known[c.unicode()] = true;
+  }
+
+  // The glyphs of t and their places from its start; false when t holds a
+  // character this face does not know (it is then drawn as text).
+  bool layOut(const QString& t, QList<quint32>& glyphs, QList<QPointF>& positions,
+              qreal& width) const {
+    glyphs.resize(t.size());
+    positions.resize(t.size());
+    qreal x = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+      const char16_t c = t[i].unicode();
+      if (c >= known.size() || !known[c]) return false;
+      glyphs[i] = glyph[c];
+      positions[i] = QPointF(x, 0);
+      x += advance[c];
+    }
+    width = x;
+    return true;
+  }
+
+  QFont font;
+  QRawFont raw;
+  std::array<bool, 128> known{};
+  std::array<quint32, 128> glyph{};
+  std::array<qreal, 128> advance{};
+};
+
+// --- ResultGrid --------------------------------------------------------------
 
 int ResultGrid::columnLeftTw(int f) {
   static constexpr int kLeft[] = {0,    1920, 2835, 3750,  4665,  5580, 6480,
@@ -74,36 +245,350 @@ int ResultGrid::columnLeftTw(int f) {
   return kLeft[f];
 }
 
-ResultGrid::ResultGrid(QWidget* parent) {
+ResultGrid::ResultGrid(QWidget* parent) : QWidget(parent), editor_(nullptr) {
+  // Before anything here tells a screen reader about the grid.
+  installResultGridAccessibility();
+  setObjectName(QStringLiteral("ResultGrid"));
+  regular_ = smallFont();
+  bold_ = regular_;
+  bold_.setBold(true);
+  setFont(regular_);
+  for (bool b : {false, true}) {
+    const QFont& f = cellFont(b);
+    lineMetrics_[b ? 1 : 0] = {QFontMetrics(f).height(), QFontMetricsF(f).ascent()};
+  }
+
+  QRect bounds;
+  for (int f = 1; f <= kFormulaCount; ++f)
+    for (int k = 1; k <= GridModel::rows(f); ++k) bounds |= cellRectInClient(f, k);
+  setGeometry(bounds);
+  // The grid is only its cells: the mouse and the background between them
+  // belong to the window, and the cells are painted opaque.
+  QRegion mask;
   for (int f = 1; f <= kFormulaCount; ++f) {
     for (int k = 1; k <= GridModel::rows(f); ++k) {
-      auto* c = new ResultCell(QString::fromStdString(cellName(f, k)), parent);
-      c->setGeometry(twRect(columnLeftTw(f), 1560 + 300 * (k - 1), 855, f == 13 ? 270 : 255));
-      cells_[static_cast<size_t>(f)][static_cast<size_t>(k)] = c;
+      const QRect r = cellRectInClient(f, k).translated(-bounds.topLeft());
+      cells_[static_cast<size_t>(f)][static_cast<size_t>(k)] = new ResultCell(f, k, r, this);
+      mask += r;
     }
   }
+  setMask(mask);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setCursor(Qt::IBeamCursor);
+
+  // One Tab stop: the focus goes to the editor in the current cell.
+  editor_ = new CellEditor(this);
+  setFocusPolicy(Qt::TabFocus);
+  setFocusProxy(editor_);
+  setAccessibleName(QStringLiteral("Tableau des estimations"));
+  setCurrent(cells_[1][1], false);
 }
+
+ResultGrid::~ResultGrid() = default;
 
 ResultCell* ResultGrid::cell(int f, int k) const {
   if (!GridModel::exists(f, k)) return nullptr;
   return cells_[static_cast<size_t>(f)][static_cast<size_t>(k)];
 }
 
-void ResultGrid::show(const GridModel& model) {
+ResultCell* ResultGrid::cell(const QString& name) const {
+  int f = 0;
+  int k = 0;
+  const std::string s = name.toStdString();
+  return parseCellName(s, f, k) ? cell(f, k) : nullptr;
+}
+
+bool ResultGrid::covers(const ResultCell* c) const {
+  return c && cover_ && !cover_->isHidden() && cover_->geometry().contains(c->geometry());
+}
+
+void ResultGrid::display(const GridModel& model) {
+  const bool tell = QAccessible::isActive();
+  QRegion dirty;
+  bool editorChanged = false;
+  // Row by row, left to right: each changed cell extends the region at its end.
+  for (int k = 1; k <= kMaxReps; ++k) {
+    for (const int f : kScreenOrder) {
+      ResultCell* c = cell(f, k);
+      if (!c) continue;
+      const GridCell& m = model.cell(f, k);
+      // The engine writes numbers, plain ASCII; any other text only compares unequal.
+      const bool textChanged = c->text_ != QLatin1String(m.text.data(),
+                                                         static_cast<qsizetype>(m.text.size()));
+      const bool markChanged = c->highlighted_ != m.highlighted;
+      if (!textChanged && !markChanged) continue;
+      c->highlighted_ = m.highlighted;
+      if (c == current_) editorChanged = true;
+      else dirty += c->rect_;
+      if (markChanged && tell) {
+        QAccessibleEvent ev(c, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&ev);
+      }
+      if (textChanged) {
+        const QString old = c->text_;
+        c->text_ = QString::fromStdString(m.text);
+        if (tell) {
+          QAccessibleTextUpdateEvent ev(c, 0, old, c->text_);
+          QAccessible::updateAccessibility(&ev);
+        }
+        emit c->textChanged(c->text_);
+      }
+    }
+  }
+  if (editorChanged) syncEditor();
+  if (!dirty.isEmpty()) update(dirty);
+}
+
+void ResultGrid::setSunken(bool on) {
+  if (on == sunken_) return;
+  sunken_ = on;
+  update();
+  editor_->update();
+}
+
+void ResultGrid::setCurrent(ResultCell* c, bool selectAll) {
+  if (!c) return;
+  ResultCell* old = current_;
+  current_ = c;
+  if (old != c) {
+    if (old) update(old->rect_);
+    editor_->setGeometry(c->rect_);
+  }
+  syncEditor();
+  if (selectAll) editor_->selectAll();
+  // The editor carries the cell's name: a screen reader hears the cell reached.
+  if (old != c && editor_->hasFocus() && QAccessible::isActive()) {
+    QAccessibleEvent ev(editor_, QAccessible::Focus);
+    QAccessible::updateAccessibility(&ev);
+  }
+}
+
+// The editor shows the current cell as the grid would paint it.
+void ResultGrid::syncEditor() {
+  const ResultCell* c = current_;
+  if (editor_->font() != c->font()) editor_->setFont(c->font());
+  QPalette pal = editor_->palette();
+  if (pal.color(QPalette::Text) != c->textColour()) {
+    pal.setColor(QPalette::Text, c->textColour());
+    editor_->setPalette(pal);
+  }
+  if (editor_->text() != c->text_) editor_->setText(c->text_);
+  const QString name = cellAccessibleName(c->formula_, c->row_);
+  if (editor_->accessibleName() != name) editor_->setAccessibleName(name);
+  const QString description = cellAccessibleDescription(c->highlighted_);
+  if (editor_->accessibleDescription() != description)
+    editor_->setAccessibleDescription(description);
+}
+
+ResultCell* ResultGrid::neighbour(const ResultCell* c, Direction d) const {
+  if (!c) return nullptr;
+  const int f = c->formula_;
+  const int k = c->row_;
+  auto usable = [this](ResultCell* n) { return n && !covers(n) ? n : nullptr; };
+  switch (d) {
+    case Direction::Up:
+      for (int r = k - 1; r >= 1; --r)
+        if (ResultCell* n = usable(cell(f, r))) return n;
+      break;
+    case Direction::Down:
+      for (int r = k + 1; r <= GridModel::rows(f); ++r)
+        if (ResultCell* n = usable(cell(f, r))) return n;
+      break;
+    case Direction::Left:
+    case Direction::Right: {
+      const int step = d == Direction::Left ? -1 : 1;
+      for (int col = screenColumn(f) + step; col >= 0 && col < kFormulaCount; col += step)
+        if (ResultCell* n = usable(cell(kScreenOrder[static_cast<size_t>(col)], k))) return n;
+      break;
+    }
+  }
+  return nullptr;
+}
+
+ResultCell* ResultGrid::cellAt(const QPoint& p) const {
+  for (int f = 1; f <= kFormulaCount; ++f) {
+    const ResultCell* top = cells_[static_cast<size_t>(f)][1];
+    if (p.x() < top->rect_.left() || p.x() > top->rect_.right()) continue;
+    for (int k = 1; k <= GridModel::rows(f); ++k) {
+      ResultCell* c = cells_[static_cast<size_t>(f)][static_cast<size_t>(k)];
+      if (c->rect_.contains(p)) return c;
+    }
+  }
+  return nullptr;
+}
+
+// --- Painting ----------------------------------------------------------------
+
+const QPixmap& ResultGrid::framePixmap(int height, bool focused) {
+  const qreal ratio = devicePixelRatioF();
+  if (ratio != frameRatio_ || sunken_ != frameSunken_) {
+    frameRatio_ = ratio;
+    frameSunken_ = sunken_;
+    for (auto& row : frames_)
+      for (QPixmap& pm : row) pm = QPixmap();
+  }
+  const bool tall = height > cells_[1][1]->rect_.height();
+  QPixmap& pm = frames_[tall ? 1 : 0][focused ? 1 : 0];
+  if (pm.isNull()) {
+    const QSize size(cells_[1][1]->rect_.width(), height);
+    pm = QPixmap(size * ratio);
+    pm.setDevicePixelRatio(ratio);
+    QPainter p(&pm);
+    const int w = size.width();
+    const int h = size.height();
+    p.fillRect(QRect(0, 0, w, h), Qt::white);
+    if (focused) {
+      // The keyboard's cell: in place of the frame, a ring of the selection
+      // colour, softened on its inner line.
+      const QColor ring = palette().color(QPalette::Active, QPalette::Highlight);
+      const QRgb outer = ring.rgb();
+      const QRgb inner = qRgb((ring.red() + 255) / 2, (ring.green() + 255) / 2,
+                              (ring.blue() + 255) / 2);
+      fillLine(p, 1, 1, w - 2, 1, inner);
+      fillLine(p, 1, h - 2, w - 2, 1, inner);
+      fillLine(p, 1, 1, 1, h - 2, inner);
+      fillLine(p, w - 2, 1, 1, h - 2, inner);
+      fillLine(p, 0, 0, w, 1, outer);
+      fillLine(p, 0, h - 1, w, 1, outer);
+      fillLine(p, 0, 0, 1, h, outer);
+      fillLine(p, w - 1, 0, 1, h, outer);
+    } else if (sunken_) {
+      // Two-tone bevel: shadow on the top and left edges, light on the others.
+      fillLine(p, 0, 0, w, 1, qRgb(128, 128, 128));
+      fillLine(p, 0, 0, 1, h, qRgb(128, 128, 128));
+      fillLine(p, 1, 1, w - 2, 1, qRgb(64, 64, 64));
+      fillLine(p, 1, 1, 1, h - 2, qRgb(64, 64, 64));
+      fillLine(p, 0, h - 1, w, 1, qRgb(255, 255, 255));
+      fillLine(p, w - 1, 0, 1, h, qRgb(255, 255, 255));
+      fillLine(p, 1, h - 2, w - 2, 1, qRgb(212, 208, 200));
+      fillLine(p, w - 2, 1, 1, h - 2, qRgb(212, 208, 200));
+    } else {
+      fillLine(p, 0, 0, w, 1, qRgb(0, 0, 0));
+      fillLine(p, 0, h - 1, w, 1, qRgb(0, 0, 0));
+      fillLine(p, 0, 0, 1, h, qRgb(0, 0, 0));
+      fillLine(p, w - 1, 0, 1, h, qRgb(0, 0, 0));
+    }
+  }
+  return pm;
+}
+
+void ResultGrid::paintCellFrame(QPainter& p, const QRect& r, bool focused) {
+  p.drawPixmap(r.topLeft(), framePixmap(r.height(), focused));
+}
+
+// The text stands where the line editor puts it, so that it does not move
+// when the editor enters the cell: right-aligned in the line the editor
+// keeps inside its margins, one pixel left for the caret.
+QPointF ResultGrid::textOrigin(const ResultCell& c, qreal width) const {
+  const LineMetrics& m = lineMetrics_[c.highlighted_ ? 1 : 0];
+  const QRect& r = c.rect_;
+  const int lineRight = r.right() - kTextMargin - kLineEditMargin;
+  const int x = lineRight - qRound(width) - 1;
+  const int top = r.y() + (r.height() - m.height + 1) / 2;
+  // The baseline falls where the font's own ascent puts it, between
+  // pixels if need be, as in a text layout.
+  return QPointF(x, top + m.ascent);
+}
+
+QPointF ResultGrid::textOrigin(const ResultCell& c) const {
+  return textOrigin(c, QFontMetricsF(cellFont(c.highlighted_)).horizontalAdvance(c.text_));
+}
+
+void ResultGrid::paintCellText(QPainter& p, const ResultCell& c) {
+  std::unique_ptr<TextFace>& face = faces_[c.highlighted_ ? 1 : 0];
+  if (!face) face = std::make_unique<TextFace>(cellFont(c.highlighted_));
+  QList<quint32> glyphs;
+  QList<QPointF> positions;
+  qreal width = 0;
+  const bool laidOut = face->layOut(c.text_, glyphs, positions, width);
+  if (!laidOut) width = QFontMetricsF(face->font).horizontalAdvance(c.text_);
+
+  const QPointF origin = textOrigin(c, width);
+  p.setPen(c.textColour());
+  if (laidOut) {
+    QGlyphRun run;
+    run.setRawFont(face->raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    p.drawGlyphRun(origin, run);
+  } else {
+    p.setFont(face->font);
+    p.drawText(origin, c.text_);
+  }
+}
+
+void ResultGrid::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  const QRect bounds = e->rect();
   for (int f = 1; f <= kFormulaCount; ++f) {
     for (int k = 1; k <= GridModel::rows(f); ++k) {
-      ResultCell* c = cell(f, k);
-      const GridCell& m = model.cell(f, k);
-      const QString text = QString::fromStdString(m.text);
-      c->setHighlighted(m.highlighted);
-      if (c->text() != text) c->setText(text);
+      const ResultCell* c = cells_[static_cast<size_t>(f)][static_cast<size_t>(k)];
+      // The editor paints its own cell; the overlay hides the ones under it.
+      if (c == current_ || !bounds.intersects(c->rect_) || covers(c)) continue;
+      // One rectangle of clip per cell keeps the painter on its fast paths.
+      p.setClipRect(c->rect_);
+      p.drawPixmap(c->rect_.topLeft(), framePixmap(c->rect_.height(), false));
+      if (!c->text_.isEmpty()) paintCellText(p, *c);
     }
   }
 }
 
-void ResultGrid::setSunken(bool on) {
-  for (int f = 1; f <= kFormulaCount; ++f)
-    for (int k = 1; k <= GridModel::rows(f); ++k) cell(f, k)->setSunken(on);
+// --- Mouse -------------------------------------------------------------------
+
+// A press on a painted cell moves the editor there and goes on to it, as
+// does the rest of that press (drag, release), so that the text is
+// selected as in a text field.
+void ResultGrid::mousePressEvent(QMouseEvent* e) {
+  ResultCell* c = cellAt(e->position().toPoint());
+  if (!c) {
+    e->ignore();
+    return;
+  }
+  placeEditorForMouse(c);
+  editor_->setFocus(Qt::MouseFocusReason);
+  forwarding_ = true;
+  forwardToEditor(e);
+}
+
+void ResultGrid::mouseMoveEvent(QMouseEvent* e) {
+  if (forwarding_) forwardToEditor(e);
+}
+
+void ResultGrid::mouseReleaseEvent(QMouseEvent* e) {
+  if (!forwarding_) return;
+  if (e->buttons() == Qt::NoButton) forwarding_ = false;
+  forwardToEditor(e);
+}
+
+void ResultGrid::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+// The editor places the caret from where it last drew its text: it is
+// drawn in its new cell before it takes the mouse.
+void ResultGrid::placeEditorForMouse(ResultCell* c) {
+  if (c == current_) return;
+  setCurrent(c, false);
+  editor_->repaint();
+}
+
+void ResultGrid::contextMenuEvent(QContextMenuEvent* e) {
+  ResultCell* c = cellAt(e->pos());
+  if (!c) {
+    e->ignore();
+    return;
+  }
+  placeEditorForMouse(c);
+  QContextMenuEvent forwarded(e->reason(), editor_->mapFrom(this, e->pos()), e->globalPos(),
+                              e->modifiers());
+  QCoreApplication::sendEvent(editor_, &forwarded);
+}
+
+void ResultGrid::forwardToEditor(QMouseEvent* e) {
+  const QPointF local = e->position() - QPointF(editor_->pos());
+  QMouseEvent forwarded(e->type(), local, e->scenePosition(), e->globalPosition(), e->button(),
+                        e->buttons(), e->modifiers(), e->pointingDevice());
+  forwarded.setTimestamp(e->timestamp());
+  QCoreApplication::sendEvent(editor_, &forwarded);
+  e->setAccepted(forwarded.isAccepted());
 }
 
 }  // namespace trix

@@ -1,51 +1,182 @@
 #pragma once
-// The 144 result cells of the main window, shown from the engine's grid
-// model: read-only fields whose text can be selected and copied.
+// The 144 result cells of the main window. One widget paints every cell
+// (text, colour, weight, frame) with one painter; a single read-only line
+// editor sits in the current cell, so that its text can be selected and
+// copied with the mouse or the keyboard as in a text field. Each cell is a
+// small object named like the cell (`Rst1A`) that tells what it shows.
+//
+// Keyboard: the grid is one Tab stop. Inside it the arrow keys move from
+// cell to cell (skipping the cells the warning overlay hides), the cell
+// reached has its whole text selected; Shift with the arrows, Home and End
+// select within the cell; Ctrl+C copies.
 
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
 #include <array>
+#include <memory>
 
 #include "engine/grid.h"
 
 namespace trix {
 
-class ResultCell : public QLineEdit {
+class ResultGrid;
+
+// One cell as the grid shows it.
+class ResultCell : public QObject {
   Q_OBJECT
  public:
-  ResultCell(const QString& name, QWidget* parent);
+  ResultCell(int formula, int row, const QRect& rect, ResultGrid* grid);
 
-  void setHighlighted(bool on);
+  int formula() const { return formula_; }
+  int row() const { return row_; }
+  const QString& text() const { return text_; }
   bool highlighted() const { return highlighted_; }
+  bool sunken() const;
 
-  // Sunken three-dimensional frame, or a flat single line.
-  void setSunken(bool on);
-  bool sunken() const { return sunken_; }
+  // What the cell is drawn with: bold red when highlighted, regular black otherwise.
+  QFont font() const;
+  QColor textColour() const;
+
+  // Its place in the grid's parent (the window's client area), and in the grid.
+  QRect geometry() const;
+  const QRect& rectInGrid() const { return rect_; }
+
+  // True while the line editor is in this cell and has the keyboard focus.
+  bool hasFocus() const;
+  // Moves the line editor into this cell and gives it the focus.
+  void setFocus();
+
+  // Hidden under the warning overlay.
+  bool covered() const;
+
+  ResultGrid* grid() const;
+
+ signals:
+  void textChanged(const QString& text);
+
+ private:
+  friend class ResultGrid;
+  const int formula_;
+  const int row_;
+  const QRect rect_;
+  QString text_;
+  bool highlighted_ = false;
+};
+
+// The line editor that moves from cell to cell.
+class CellEditor : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit CellEditor(ResultGrid* grid);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
 
  private:
-  bool highlighted_ = false;
-  bool sunken_ = true;
+  ResultGrid* grid_;
+  bool wholeSelected_ = false;  // a double click selected the number; a drag may not shrink it
+  QPoint doubleClickAt_;
+  qint64 doubleClickTime_ = -1;  // event time in ms, for a third click
 };
 
-class ResultGrid {
+class ResultGrid : public QWidget {
+  Q_OBJECT
  public:
-  // Creates the cells in `parent` at their places (twips from the window).
+  // Creates the cells in `parent` (the window's client area) at their places.
   explicit ResultGrid(QWidget* parent);
+  ~ResultGrid() override;
 
+  // f in 1..13, k in 1..19; null for a cell that does not exist.
   ResultCell* cell(int f, int k) const;
+  // By name, e.g. "Rst1A"; null for a name of no cell.
+  ResultCell* cell(const QString& name) const;
 
-  // Shows the model: texts and display states; only what changed is touched.
-  void show(const GridModel& model);
+  // Shows the model's texts and display states; repaints only what changed.
+  void display(const GridModel& model);
 
+  // Sunken three-dimensional frames, or flat single lines.
   void setSunken(bool on);
+  bool sunken() const { return sunken_; }
+
+  // The widget whose visibility hides the cells it lies over.
+  void setCover(QWidget* cover) { cover_ = cover; }
+  bool covers(const ResultCell* c) const;
+
+  CellEditor* editor() const { return editor_; }
+  // The cell the line editor is in.
+  ResultCell* current() const { return current_; }
+  // Puts the line editor into c; with selectAll its whole text is selected.
+  void setCurrent(ResultCell* c, bool selectAll);
+
+  enum class Direction { Up, Down, Left, Right };
+  // The nearest cell from c in that direction that the overlay does not hide, or null.
+  ResultCell* neighbour(const ResultCell* c, Direction d) const;
+  // The cell under a point of the grid, or null.
+  ResultCell* cellAt(const QPoint& p) const;
+
+  const QFont& cellFont(bool highlighted) const { return highlighted ? bold_ : regular_; }
+
+  // Where the text of c starts, left end of its baseline, in the grid; the
+  // first form for a text of that width.
+  QPointF textOrigin(const ResultCell& c, qreal width) const;
+  QPointF textOrigin(const ResultCell& c) const;
+
+  // Paints the background and frame of a cell of that height at r.
+  void paintCellFrame(QPainter& p, const QRect& r, bool focused);
 
   // Left edge of a formula's column, in twips.
   static int columnLeftTw(int f);
 
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
  private:
+  friend class CellEditor;
+  void forwardToEditor(QMouseEvent* e);
+  void placeEditorForMouse(ResultCell* c);
+  void syncEditor();
+  void paintCellText(QPainter& p, const ResultCell& c);
+  const QPixmap& framePixmap(int height, bool focused);
+
   std::array<std::array<ResultCell*, kMaxReps + 1>, kFormulaCount + 1> cells_{};
+  CellEditor* editor_;
+  ResultCell* current_ = nullptr;
+  QPointer<QWidget> cover_;
+  bool sunken_ = true;
+  bool forwarding_ = false;  // a press on a painted cell went to the editor
+
+  QFont regular_;
+  QFont bold_;
+  struct LineMetrics {
+    int height;
+    qreal ascent;
+  };
+  std::array<LineMetrics, 2> lineMetrics_{};  // [0] regular, [1] bold
+  // How numbers are drawn in each weight: [0] regular, [1] bold; made at first use.
+  struct TextFace;
+  std::array<std::unique_ptr<TextFace>, 2> faces_;
+  // Cell backgrounds with their frames: [height is 18][focused], for frameKey_.
+  std::array<std::array<QPixmap, 2>, 2> frames_;
+  qreal frameRatio_ = 0;
+  bool frameSunken_ = true;
 };
+
+// Name of the cell as a screen reader says it: column caption and row
+// caption, e.g. "EPLEY, 5 reps". Its description says when it is highlighted.
+QString cellAccessibleName(int f, int k);
+QString cellAccessibleDescription(bool highlighted);
 
 }  // namespace trix

@@ -67,12 +67,24 @@ WarningOverlay::WarningOverlay(QWidget* parent)
   timer_->setObjectName(QStringLiteral("Timer2"));
   timer_->setInterval(8000);
   connect(timer_, &QTimer::timeout, this, &WarningOverlay::switchPicture);
+  describePicture();
   hide();
 }
 
 void WarningOverlay::switchPicture() {
   current_ = current_ == imageA_->picture() ? imageB_->picture() : imageA_->picture();
+  describePicture();
   update();
+}
+
+// A screen reader reads the picture's text: its heading as the name, the
+// other lines as the description.
+void WarningOverlay::describePicture() {
+  const QStringList& lines = current_->lines;
+  const QString name = lines.value(0);
+  const QString description = lines.mid(1).join(QLatin1Char(' '));
+  if (accessibleName() != name) setAccessibleName(name);
+  if (accessibleDescription() != description) setAccessibleDescription(description);
 }
 
 void WarningOverlay::paintEvent(QPaintEvent*) {

@@ -47,6 +47,8 @@ class WarningOverlay : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
+  void describePicture();
+
   PictureHolder* imageA_;
   PictureHolder* imageB_;
   PictureRef current_;

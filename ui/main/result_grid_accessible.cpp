@@ -1,0 +1,287 @@
+// What screen readers see of the result grid: a table of 13 columns (in
+// screen order) and 19 rows whose 144 cells are read-only cells named by
+// their column and row captions, with their text as value. The line editor
+// that carries the keyboard focus is the table's last child and bears the
+// name of the cell it is in.
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <mutex>
+#include <vector>
+
+#include "engine/formulas.h"
+#include "ui/main/result_grid.h"
+
+namespace trix {
+
+namespace {
+
+QString fromView(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Column caption as the window shows it, its two lines joined.
+QString columnCaption(int f) {
+  const Formula& fm = formula(f);
+  QString s = fromView(fm.captionLine1);
+  if (!fm.captionLine2.empty()) s += QLatin1Char(' ') + fromView(fm.captionLine2);
+  return s;
+}
+
+int screenColumn(int f) {
+  for (size_t i = 0; i < kScreenOrder.size(); ++i)
+    if (kScreenOrder[i] == f) return static_cast<int>(i);
+  return -1;
+}
+
+// The cells in reading order: row by row, left to right.
+const std::vector<std::pair<int, int>>& readingOrder() {
+  static const std::vector<std::pair<int, int>> order = [] {
+    std::vector<std::pair<int, int>> v;
+    for (int k = 1; k <= kMaxReps; ++k)
+      for (int f : kScreenOrder)
+        if (GridModel::exists(f, k)) v.emplace_back(f, k);
+    return v;
+  }();
+  return order;
+}
+
+int readingIndex(int f, int k) {
+  const auto& order = readingOrder();
+  for (size_t i = 0; i < order.size(); ++i)
+    if (order[i] == std::make_pair(f, k)) return static_cast<int>(i);
+  return -1;
+}
+
+class CellAccessible : public QAccessibleInterface,
+                       public QAccessibleTextInterface,
+                       public QAccessibleTableCellInterface {
+ public:
+  explicit CellAccessible(ResultCell* cell) : cell_(cell) {}
+
+  bool isValid() const override { return !cell_.isNull(); }
+  QObject* object() const override { return cell_; }
+  QWindow* window() const override {
+    return isValid() ? grid()->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return isValid() ? QAccessible::queryAccessibleInterface(grid()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
+    switch (t) {
+      case QAccessible::Name: return cellAccessibleName(cell_->formula(), cell_->row());
+      case QAccessible::Value: return cell_->text();
+      case QAccessible::Description: return cellAccessibleDescription(cell_->highlighted());
+      default: return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect r = cell_->rectInGrid();
+    return QRect(grid()->mapToGlobal(r.topLeft()), r.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    s.readOnly = true;
+    s.focusable = true;
+    s.selectableText = true;
+    s.focused = cell_->hasFocus();
+    s.invisible = !grid()->isVisible() || cell_->covered();
+    return s;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::TableCellInterface)
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    return nullptr;
+  }
+
+  // Text: the cell's text, its caret and selection those of the editor
+  // while the editor is in it.
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    const CellEditor* e = editorHere();
+    if (index != 0 || !e || !e->hasSelectedText()) return;
+    *start = e->selectionStart();
+    *end = *start + e->selectionLength();
+  }
+  int selectionCount() const override {
+    const CellEditor* e = editorHere();
+    return e && e->hasSelectedText() ? 1 : 0;
+  }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int) override {
+    if (CellEditor* e = editorHere()) e->deselect();
+  }
+  void setSelection(int, int start, int end) override {
+    if (!isValid()) return;
+    grid()->setCurrent(cell_, false);
+    grid()->editor()->setSelection(start, end - start);
+  }
+  int cursorPosition() const override {
+    const CellEditor* e = editorHere();
+    return e ? e->cursorPosition() : 0;
+  }
+  void setCursorPosition(int position) override {
+    if (!isValid()) return;
+    grid()->setCurrent(cell_, false);
+    grid()->editor()->setCursorPosition(position);
+  }
+  QString text(int start, int end) const override {
+    return isValid() ? cell_->text().mid(start, end - start) : QString();
+  }
+  int characterCount() const override { return isValid() ? cell_->text().size() : 0; }
+  QRect characterRect(int offset) const override {
+    if (!isValid() || offset < 0 || offset >= characterCount()) return {};
+    const QFontMetricsF fm(cell_->font());
+    const QString& t = cell_->text();
+    const QPointF origin = grid()->mapToGlobal(grid()->textOrigin(*cell_));
+    const qreal x = origin.x() + fm.horizontalAdvance(t.left(offset));
+    return QRectF(x, origin.y() - fm.ascent(), fm.horizontalAdvance(t.at(offset)), fm.height())
+        .toAlignedRect();
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    for (int i = 0; i < characterCount(); ++i)
+      if (characterRect(i).contains(point)) return i;
+    return -1;
+  }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+  // Table cell.
+  int columnExtent() const override { return 1; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  int columnIndex() const override { return isValid() ? screenColumn(cell_->formula()) : -1; }
+  int rowExtent() const override { return 1; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int rowIndex() const override { return isValid() ? cell_->row() - 1 : -1; }
+  bool isSelected() const override { return false; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  ResultGrid* grid() const { return cell_->grid(); }
+  CellEditor* editorHere() const {
+    return isValid() && grid()->current() == cell_ ? grid()->editor() : nullptr;
+  }
+
+  QPointer<ResultCell> cell_;
+};
+
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit GridAccessible(ResultGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+
+  ResultGrid* grid() const { return static_cast<ResultGrid*>(widget()); }
+
+  int childCount() const override { return static_cast<int>(readingOrder().size()) + 1; }
+  QAccessibleInterface* child(int index) const override {
+    const auto& order = readingOrder();
+    if (index >= 0 && index < static_cast<int>(order.size())) {
+      const auto [f, k] = order[static_cast<size_t>(index)];
+      return QAccessible::queryAccessibleInterface(grid()->cell(f, k));
+    }
+    if (index == static_cast<int>(order.size()))
+      return QAccessible::queryAccessibleInterface(grid()->editor());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    QObject* o = child->object();
+    if (o == grid()->editor()) return static_cast<int>(readingOrder().size());
+    if (auto* c = qobject_cast<ResultCell*>(o); c && c->grid() == grid())
+      return readingIndex(c->formula(), c->row());
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    ResultCell* c = grid()->cellAt(grid()->mapFromGlobal(QPoint(x, y)));
+    if (!c) return nullptr;
+    if (c == grid()->current()) return QAccessible::queryAccessibleInterface(grid()->editor());
+    return QAccessible::queryAccessibleInterface(c);
+  }
+  QAccessibleInterface* focusChild() const override {
+    return grid()->editor()->hasFocus() ? QAccessible::queryAccessibleInterface(grid()->editor())
+                                        : nullptr;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // Table.
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (column < 0 || column >= kFormulaCount) return nullptr;
+    ResultCell* c = grid()->cell(kScreenOrder[static_cast<size_t>(column)], row + 1);
+    return c ? QAccessible::queryAccessibleInterface(c) : nullptr;
+  }
+  int columnCount() const override { return kFormulaCount; }
+  int rowCount() const override { return kMaxReps; }
+  QString columnDescription(int column) const override {
+    if (column < 0 || column >= kFormulaCount) return {};
+    return columnCaption(kScreenOrder[static_cast<size_t>(column)]);
+  }
+  QString rowDescription(int row) const override {
+    if (row < 0 || row >= kMaxReps) return {};
+    return fromView(rowCaption(row + 1));
+  }
+  int selectedCellCount() const override { return 0; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+};
+
+QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("trix::ResultGrid") && object && object->isWidgetType())
+    return new GridAccessible(static_cast<ResultGrid*>(object));
+  if (className == QLatin1String("trix::ResultCell"))
+    return new CellAccessible(static_cast<ResultCell*>(object));
+  return nullptr;
+}
+
+}  // namespace
+
+QString cellAccessibleName(int f, int k) {
+  return columnCaption(f) + QStringLiteral(", ") + fromView(rowCaption(k));
+}
+
+QString cellAccessibleDescription(bool highlighted) {
+  return highlighted ? QStringLiteral("ligne des répétitions effectuées") : QString();
+}
+
+void installResultGridAccessibility() {
+  static std::once_flag once;
+  std::call_once(once, [] { QAccessible::installFactory(gridFactory); });
+}
+
+}  // namespace trix
