@@ -27,6 +27,7 @@ void AppWindows::start() {
   connect(notice_, &NoticeWindow::handOver, this, &AppWindows::openMain);
   // The main window is built while the notice counts down, so that the
   // hand-over only shows it.
+  connect(notice_, &NoticeWindow::firstPainted, this, &AppWindows::noticeShown);
   connect(notice_, &NoticeWindow::firstPainted, this, &AppWindows::prepareMain);
   notice_->show();
 }

@@ -58,6 +58,8 @@ class AppWindows : public QObject {
  signals:
   // The user asked to end the program.
   void quitRequested();
+  // The start-up notice has been painted on screen.
+  void noticeShown();
 
  private:
   MainWindow* buildMain();

@@ -12,10 +12,12 @@ int main(int argc, char** argv) {
   trix::useFrench(app);
   trix::reportFirstPaintWhenAsked();  // start-up benchmark hook (bench/startup.sh)
   QApplication::setApplicationName(QStringLiteral("trix"));
-  // Every window shows the emblem; the desktop entry names the program.
-  QApplication::setWindowIcon(trix::art::appIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.trix"));
   trix::AppWindows windows;
+  // Every window shows the emblem; rendered once the notice is on screen,
+  // so that its sizes do not delay the first paint.
+  QObject::connect(&windows, &trix::AppWindows::noticeShown, &app,
+                   [] { QApplication::setWindowIcon(trix::art::appIcon()); });
   QObject::connect(&windows, &trix::AppWindows::quitRequested, &app,
                    [] { QApplication::exit(0); });
   windows.start();
