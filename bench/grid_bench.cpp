@@ -5,6 +5,8 @@
 // Run: build/bench/bench_grid [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include "bench/median_reporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -48,16 +50,7 @@ void BM_TrueFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_TrueFloor)->Repetitions(15)->ReportAggregatesOnly(true);
 
-// Keeps the medians while printing as usual.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.aggregate_name == "median") medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> medians;
-};
+using trix::bench::MedianReporter;
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 //      xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/bench_main_window
 #include <benchmark/benchmark.h>
 
+#include "bench/median_reporter.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -184,16 +186,7 @@ BENCHMARK(BM_WholeWindowRepaint)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// Keeps the medians while printing as usual.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.aggregate_name == "median") medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> medians;
-};
+using trix::bench::MedianReporter;
 
 }  // namespace
 

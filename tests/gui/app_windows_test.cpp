@@ -34,6 +34,16 @@ int countWindows(const char* name) {
   return n;
 }
 
+// The main window, open with the grid of 100 kg at 5 repetitions.
+void openComputedMain(AppWindows& app) {
+  app.openMain();
+  MainWindow* main = app.mainWindow();
+  main->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(QStringLiteral("100"));
+  auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
+  list->setCurrentIndex(4);
+  emit list->activated(4);
+}
+
 TEST(AppWindows, NoticeHandsOverToExactlyOneMainWindow) {
   AppWindows app;
   app.start();
@@ -103,13 +113,9 @@ TEST(AppWindows, AboutOpensOnceAndAfreshAfterClosing) {
 
 TEST(AppWindows, AnOpenWindowIsBroughtToTheFrontAsTheUserLeftIt) {
   AppWindows app;
-  app.openMain();
+  openComputedMain(app);
   MainWindow* main = app.mainWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-  main->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(QStringLiteral("100"));
-  auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
-  list->setCurrentIndex(4);
-  emit list->activated(4);
 
   struct Case {
     const char* button;
@@ -152,12 +158,8 @@ TEST(AppWindows, ClosingTheNoticeThroughTheSystemHandsOverLikeOk) {
 
 TEST(AppWindows, ClosingTheMainWindowThroughTheSystemEndsTheProgram) {
   AppWindows app;
-  app.openMain();
+  openComputedMain(app);
   MainWindow* main = app.mainWindow();
-  main->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(QStringLiteral("100"));
-  auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
-  list->setCurrentIndex(4);
-  emit list->activated(4);
   app.openAbout();
   app.openGraph();
   QPointer<QWidget> about = app.aboutWindow(), graph = app.graphWindow();
@@ -242,15 +244,6 @@ TEST(AppWindows, QuitButtonAsksToEndTheProgram) {
 namespace {
 
 // The main window with 100 kg lifted 5 times.
-void openComputedMain(AppWindows& app) {
-  app.openMain();
-  MainWindow* main = app.mainWindow();
-  main->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(QStringLiteral("100"));
-  auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
-  list->setCurrentIndex(4);
-  emit list->activated(4);
-}
-
 TEST(AppWindows, GraphOpensOnceFromAComputedGridAndPrintsItsCurve) {
   AppWindows app;
   auto system = std::make_shared<FakePrintSystem>();
