@@ -184,7 +184,7 @@ void GraphWindow::buildButtons() {
   // its button when it closes.
   auto openMenu = [this](ImageButton* button, QWidget* menu) {
     menu->show();
-    if (button->hasFocus()) {
+    if (button->pressedByKey()) {
       menu->setProperty("opener", QVariant::fromValue<QObject*>(button));
       menu->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)->setFocus();
     }

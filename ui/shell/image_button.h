@@ -52,6 +52,8 @@ class ImageButton : public QLabel {
   // presses the label does not cover.
   QWidget* faceArea() const { return area_; }
   Trigger trigger() const { return trigger_; }
+  // True while a key (not the mouse) holds the button down.
+  bool pressedByKey() const { return heldKey_ != 0; }
 
  signals:
   void triggered();
