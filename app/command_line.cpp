@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/echo.h"
+
 #ifndef TRIX_VERSION
 #define TRIX_VERSION "0"
 #endif
@@ -96,7 +98,7 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, const En
     const bool isOption = arg.size() > 1 && arg[0] == '-' && !name.empty();
     if (isOption && listed(kQtOptionsWithValue, name)) {
       if (i + 1 >= argc) {
-        err << "trix : l'option « " << arg << " » attend une valeur.\n" << kShortUsage;
+        err << "trix : l'option « " << echoArgument(arg) << " » attend une valeur.\n" << kShortUsage;
         return 2;
       }
       // A platform or an X11 display named here opens a session of its own.
@@ -107,9 +109,9 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, const En
     if (isOption && (listed(kQtFlags, name) || startsWithListed(kQtOptionsWithEquals, name)))
       continue;
     if (isOption)
-      err << "trix : option inconnue « " << arg << " ».\n";
+      err << "trix : option inconnue « " << echoArgument(arg) << " ».\n";
     else
-      err << "trix : argument inattendu « " << arg << " » (le programme n'en prend aucun).\n";
+      err << "trix : argument inattendu « " << echoArgument(arg) << " » (le programme n'en prend aucun).\n";
     err << kShortUsage;
     return 2;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/session.h"
+#include "platform/echo.h"
 
 namespace trix::cli {
 
@@ -16,14 +17,7 @@ namespace trix::cli {
 // Messages repeat a bad argument as echoArgument shows it.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// An argument as a message shows it, so that it can neither drive the
-// terminal nor reorder the line: the C0 controls, DEL and each byte that is
-// not valid UTF-8 as \xNN (that byte, two upper-case hex digits), the C1
-// controls (U+0080 to U+009F) and the bidirectional controls (U+202A to
-// U+202E, U+2066 to U+2069) as \uNNNN (their code point), the backslash as
-// \\. Beyond 40 characters of that text it is cut before the escape or
-// character that would pass them, and "…" follows.
-std::string echoArgument(std::string_view arg);
+using ::trix::echoArgument;
 
 // The three renderings of a session's state.
 std::string renderTable(const Session& s);

@@ -72,6 +72,8 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
        QStringList{"trix : option inconnue « --inconnue »."} + usage},
       {"option inconnue à un tiret", {"-x"}, {}, 2, {},
        QStringList{"option inconnue « -x »"} + usage},
+      {"option à caractères de contrôle, montrée échappée", {"--\x1b[2J\u202e"}, {}, 2, {},
+       QStringList{"option inconnue « --\\x1B[2J\\u202E »"} + usage},
       {"argument en trop", {"100"}, {}, 2, {},
        QStringList{"argument inattendu « 100 »"} + usage},
       {"option de Qt sans sa valeur", {"-style"}, {}, 2, {},
