@@ -11,6 +11,8 @@
 // should write PDF files, as the "PDF" queue of a cups-pdf printer does.
 // Nothing is ever sent to the default printer.
 #include <benchmark/benchmark.h>
+
+#include "bench/median_reporter.h"
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -208,18 +210,6 @@ double medianRssMb(const std::vector<std::string>& args, const std::vector<std::
   return median(kb) / 1024;
 }
 
-std::map<std::string, double> warmMedianMs;
-
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.aggregate_name == "median")
-        warmMedianMs[r.run_name.function_name] = r.GetAdjustedRealTime();  // in ms
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 void warm(benchmark::State& state, const std::string& queue) {
   QTemporaryDir dir;
   Plotted p;
@@ -291,11 +281,12 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->Repetitions(kQueueRuns)
         ->ReportAggregatesOnly(true);
-  MedianReporter reporter;
+  trix::bench::MedianReporter reporter;  // medians in ms
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  const std::map<std::string, double>& warmMedianMs = reporter.medians;
   benchmark::Shutdown();
 
-  auto warmMs = [](const char* name) {
+  auto warmMs = [&warmMedianMs](const char* name) {
     const auto it = warmMedianMs.find(name);
     return it == warmMedianMs.end() ? -1.0 : it->second;
   };
@@ -318,9 +309,9 @@ int main(int argc, char** argv) {
   std::printf("  %s : %7s Mo  rapport %s  (objectif ≤ %s)\n",
               pad("fenêtre du graphique, PDF enregistré", 36).c_str(), fr(coldPdf.rssMb, 1).c_str(),
               fr(coldPdf.rssMb / bareMb, 2).c_str(), fr(kTargetRssRatio, 1).c_str());
-  std::printf("  %s : %7s Mo  rapport %s  (pour information)\n",
+  std::printf("  %s : %7s Mo  rapport %s  (objectif ≤ %s)\n",
               pad("programme entier, PDF enregistré", 36).c_str(), fr(programMb, 1).c_str(),
-              fr(programMb / bareMb, 2).c_str());
+              fr(programMb / bareMb, 2).c_str(), fr(kTargetRssRatio, 1).c_str());
   std::printf("  %s : %s\n", pad("bibliothèques d'impression (PDF)", 36).c_str(),
               coldPdf.libraries ? "chargées" : "aucune");
   return 0;
