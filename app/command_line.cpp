@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string_view>
 
 #include "platform/echo.h"
@@ -80,27 +80,24 @@ bool startsWithListed(const std::array<std::string_view, N>& prefixes, std::stri
 
 }  // namespace
 
-std::optional<int> answerCommandLine(int argc, const char* const* argv, const EnvLookup& env,
-                                     std::ostream& out, std::ostream& err) {
+std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const* argv,
+                                                   const EnvLookup& env) {
+  // No iostreams here: their start-up alone would load a good part of the
+  // C++ library into every run of the program.
+  const auto refuse = [](std::string message) {
+    return CommandLineAnswer{2, {}, std::move(message) + kShortUsage};
+  };
   bool platformChosen = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      out << kHelp;
-      return 0;
-    }
-    if (arg == "--version") {
-      out << kVersion;
-      return 0;
-    }
+    if (arg == "--help" || arg == "-h") return CommandLineAnswer{0, kHelp, {}};
+    if (arg == "--version") return CommandLineAnswer{0, kVersion, {}};
     std::string_view name = arg;
     if (name.size() > 1 && name[0] == '-') name.remove_prefix(name[1] == '-' ? 2 : 1);
     const bool isOption = arg.size() > 1 && arg[0] == '-' && !name.empty();
     if (isOption && listed(kQtOptionsWithValue, name)) {
-      if (i + 1 >= argc) {
-        err << "trix : l'option « " << echoArgument(arg) << " » attend une valeur.\n" << kShortUsage;
-        return 2;
-      }
+      if (i + 1 >= argc)
+        return refuse("trix : l'option « " + echoArgument(arg) + " » attend une valeur.\n");
       // A platform or an X11 display named here opens a session of its own.
       if (name == "platform" || name == "display") platformChosen = true;
       ++i;
@@ -108,19 +105,14 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, const En
     }
     if (isOption && (listed(kQtFlags, name) || startsWithListed(kQtOptionsWithEquals, name)))
       continue;
-    if (isOption)
-      err << "trix : option inconnue « " << echoArgument(arg) << " ».\n";
-    else
-      err << "trix : argument inattendu « " << echoArgument(arg) << " » (le programme n'en prend aucun).\n";
-    err << kShortUsage;
-    return 2;
+    if (isOption) return refuse("trix : option inconnue « " + echoArgument(arg) + " ».\n");
+    return refuse("trix : argument inattendu « " + echoArgument(arg) +
+                  " » (le programme n'en prend aucun).\n");
   }
 
   if (!platformChosen && env("DISPLAY").empty() && env("WAYLAND_DISPLAY").empty() &&
-      env("QT_QPA_PLATFORM").empty()) {
-    err << kNoDisplay;
-    return 1;
-  }
+      env("QT_QPA_PLATFORM").empty())
+    return CommandLineAnswer{1, {}, kNoDisplay};
   return std::nullopt;
 }
 
@@ -129,7 +121,12 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv) {
     const char* value = std::getenv(name);
     return std::string(value ? value : "");
   };
-  return answerCommandLine(argc, argv, env, std::cout, std::cerr);
+  const auto answer = answerCommandLine(argc, argv, env);
+  if (!answer) return std::nullopt;
+  std::fwrite(answer->out.data(), 1, answer->out.size(), stdout);
+  std::fwrite(answer->err.data(), 1, answer->err.size(), stderr);
+  std::fflush(stdout);
+  return answer->status;
 }
 
 }  // namespace trix

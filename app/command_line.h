@@ -5,7 +5,6 @@
 // with an explanation instead of the toolkit's abort.
 
 #include <functional>
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -14,13 +13,21 @@ namespace trix {
 // Looks up an environment variable; empty when unset.
 using EnvLookup = std::function<std::string(const char* name)>;
 
-// Returns the exit status when the program must end at once (0 after --help
-// or --version, 1 without a graphical session, 2 for a bad argument), or
-// nothing when the windows may open. Answers go to out, complaints to err.
-std::optional<int> answerCommandLine(int argc, const char* const* argv, const EnvLookup& env,
-                                     std::ostream& out, std::ostream& err);
+// What the program answers when it must end at once: the exit status (0
+// after --help or --version, 1 without a graphical session, 2 for a bad
+// argument), the text for standard output and the text for standard error.
+struct CommandLineAnswer {
+  int status = 0;
+  std::string out;
+  std::string err;
+};
 
-// The same, on the process's environment, standard output and error.
+// The answer, or nothing when the windows may open.
+std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const* argv,
+                                                   const EnvLookup& env);
+
+// The same on the process's environment; writes the answer to standard
+// output and error and returns its status.
 std::optional<int> answerCommandLine(int argc, const char* const* argv);
 
 }  // namespace trix

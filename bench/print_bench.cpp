@@ -18,24 +18,17 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QFile>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/app_windows.h"
-#include "platform/cups/cups_print_service.h"
-#include "ui/graph/graph_window.h"
-#include "ui/main/main_window.h"
-#include "ui/print/sheet_printer.h"
-#include "ui/shots.h"
+#include "bench/print_common.h"
+
+using namespace trix::bench;
 
 namespace {
 
@@ -43,77 +36,6 @@ constexpr int kColdRuns = 9;
 constexpr int kQueueRuns = 7;  // each job also costs the queue a conversion
 constexpr double kTargetMs = 300;
 constexpr double kTargetRssRatio = 1.3;
-
-// The print services of a print to `queue`, or, without one, to a PDF file
-// at `pdfPath`; no dialog.
-trix::PrintServices services(const std::string& queue, const QString& pdfPath) {
-  trix::PrintServices s;
-  s.now = [] { return QDateTime::currentDateTime(); };
-  if (!queue.empty()) s.printing = trix::printing::cupsPrintService(queue);
-  s.offerPdf = [](QWidget*, const QString&) { return true; };
-  s.choosePdfFile = [pdfPath](QWidget*, const QString&) { return pdfPath; };
-  s.tell = [](QWidget*, const QString& m) { std::fprintf(stderr, "%s\n", qPrintable(m)); };
-  return s;
-}
-
-// A graph window with the curve of formula 2 for 100 kg lifted 5 times.
-struct Plotted {
-  trix::CellReader cells = trix::computedCells("100", 5);
-  trix::GraphWindow graph{cells};
-  Plotted() {
-    graph.setAttribute(Qt::WA_DeleteOnClose, false);
-    graph.show();
-    trix::click(&graph, "Command2");
-  }
-  trix::SheetContent content() const {
-    return trix::sheetContent(graph.curveTitle(), graph.segments(), cells);
-  }
-};
-
-bool printed(trix::PrintOutcome o) {
-  return o == trix::PrintOutcome::Printed || o == trix::PrintOutcome::SavedAsPdf;
-}
-
-// --- Children: one cold print, or the program's memory after a PDF save.
-
-bool mapped(const char* library) {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
-}
-
-// Prints the time of the print and whether a library of the printing
-// system came with it.
-int coldChild(const std::string& queue, const QString& pdfPath) {
-  Plotted p;
-  QCoreApplication::processEvents();  // the graph window painted, as the user sees it
-  trix::SheetPrinter printer(services(queue, pdfPath));
-  const auto start = std::chrono::steady_clock::now();
-  const trix::PrintOutcome o = printer.print(p.content(), &p.graph);
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  if (!printed(o)) return 1;
-  std::printf("%.3f %s\n", took.count(),
-              mapped("libcups") || mapped("PrintSupport") ? "loaded" : "none");
-  return 0;
-}
-
-// The program as the user has it: main window computed, graph window open
-// and plotted, the page saved as a PDF for want of a printer.
-int memoryChild(const QString& pdfPath) {
-  trix::AppWindows app;
-  app.setPrintServices(services({}, pdfPath));
-  app.openMain();
-  trix::MainWindow* main = app.mainWindow();
-  main->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(QStringLiteral("100"));
-  auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
-  list->setCurrentIndex(4);
-  emit list->activated(4);
-  app.openGraph();
-  trix::click(app.graphWindow(), "Command2");
-  trix::click(app.graphWindow(), "Imprimer");
-  QCoreApplication::processEvents();
-  if (!QFile::exists(pdfPath)) return 1;
-  return 0;
-}
 
 // --- The parent: runs the children, then the warm prints.
 
@@ -241,29 +163,20 @@ int main(int argc, char** argv) {
   std::string queue = qEnvironmentVariable("TRIX_BENCH_PRINTER").toStdString();
   std::vector<char*> rest{argv[0]};
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--queue") == 0 && i + 1 < argc) {
+    if (std::strcmp(argv[i], "--queue") == 0 && i + 1 < argc)
       queue = argv[++i];
-    } else if (std::strcmp(argv[i], "--cold-pdf") == 0 && i + 1 < argc) {
-      QApplication app(argc, argv);
-      return coldChild({}, QString::fromLocal8Bit(argv[i + 1]));
-    } else if (std::strcmp(argv[i], "--cold-queue") == 0 && i + 1 < argc) {
-      QApplication app(argc, argv);
-      return coldChild(argv[i + 1], {});
-    } else if (std::strcmp(argv[i], "--memory") == 0 && i + 1 < argc) {
-      QApplication app(argc, argv);
-      return memoryChild(QString::fromLocal8Bit(argv[i + 1]));
-    } else {
+    else
       rest.push_back(argv[i]);
-    }
   }
 
   // Cold prints and memory, each in processes of their own.
   QTemporaryDir dir;
-  const std::string exe = self();
+  const std::string here = self().substr(0, self().rfind('/') + 1);
+  const std::string exe = here + "bench_print_child";
   const std::string pdf = dir.filePath(QStringLiteral("cold.pdf")).toStdString();
   const Cold coldPdf = cold({exe, "--cold-pdf", pdf}, kColdRuns);
   const Cold coldQueue = queue.empty() ? Cold{} : cold({exe, "--cold-queue", queue}, kQueueRuns);
-  const std::string bare = exe.substr(0, exe.rfind('/') + 1) + "bench_bare_window";
+  const std::string bare = here + "bench_bare_window";
   const double bareMb = medianRssMb({bare}, {"TRIX_REPORT_FIRST_PAINT=1"}, kColdRuns);
   const double programMb = medianRssMb({exe, "--memory", pdf}, {}, 5);
 

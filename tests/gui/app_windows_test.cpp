@@ -270,9 +270,9 @@ TEST(AppWindows, GraphOpensOnceFromAComputedGridAndPrintsItsCurve) {
   EXPECT_EQ(system->jobs[0], "T.R.I.X. – Courbe de la formule de Epley");
   EXPECT_TRUE(system->documents[0].startsWith("%PDF-"));
   const QRgb red = qRgb(255, 0, 0);
-  EXPECT_EQ(app.printSheet()->cell(2, 1)->palette().color(QPalette::Text).rgb(), red);
-  EXPECT_EQ(app.printSheet()->cell(7, 5)->palette().color(QPalette::Text).rgb(), red);
-  EXPECT_NE(app.printSheet()->cell(7, 4)->palette().color(QPalette::Text).rgb(), red);
+  EXPECT_EQ(app.printSheet()->cell(2, 1)->colour().rgb(), red);
+  EXPECT_EQ(app.printSheet()->cell(7, 5)->colour().rgb(), red);
+  EXPECT_NE(app.printSheet()->cell(7, 4)->colour().rgb(), red);
   EXPECT_EQ(app.printSheet()->cell(13, 1)->text(), "114,8");
 
   QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Tchao")), Qt::LeftButton);

@@ -32,10 +32,10 @@ struct Captions {
   }
 };
 
-// Every line of the label's text fits inside it, in the label's own font.
-::testing::AssertionResult fitsItsLabel(const QLabel* l) {
+// Every line of the caption's text fits inside it, in its own font.
+::testing::AssertionResult fitsItsLabel(const QWidget* l) {
   const QFontMetricsF m(l->font(), l);
-  for (const QString& line : l->text().split(QLatin1Char('\n'))) {
+  for (const QString& line : l->property("text").toString().split(QLatin1Char('\n'))) {
     const qreal needed = std::max(m.horizontalAdvance(line), m.boundingRect(line).width());
     if (needed > l->width())
       return ::testing::AssertionFailure() << l->objectName().toStdString() << " \""
@@ -46,7 +46,7 @@ struct Captions {
 }
 
 // The label covers its design box and is centred over it.
-::testing::AssertionResult growsEvenlyFrom(const QLabel* l, const QRect& box) {
+::testing::AssertionResult growsEvenlyFrom(const QWidget* l, const QRect& box) {
   const QRect g = l->geometry();
   if (g.top() != box.top() || g.height() != box.height() || g.left() > box.left() ||
       g.right() < box.right() || std::abs((g.left() + g.right()) - (box.left() + box.right())) > 1)

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -84,7 +85,7 @@ TEST_F(GraphFixture, OpensOnTheBlueSchemeWithAFlatCurveAndNoFormula) {
   EXPECT_TRUE(find<QCheckBox>("logo1")->isChecked());
   EXPECT_FALSE(find("Picture2")->isVisible());
   EXPECT_FALSE(find("Picture3")->isVisible());
-  EXPECT_EQ(find<QLabel>("Command13")->text(), "Coach");
+  EXPECT_EQ(find<ImageButton>("Command13")->text(), "Coach");
 
   const chart::Style s = window->chartStyle();
   EXPECT_EQ(s.curve, QColor(0, 255, 255));

@@ -17,6 +17,7 @@
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
 #include "ui/main/main_window.h"
+#include "ui/shell/caption.h"
 #include "ui/main/result_grid.h"
 #include "ui/main/warning_overlay.h"
 #include "ui/shell/image_button.h"
@@ -278,19 +279,19 @@ TEST_F(MainWindowTest, ClickOnASecondLineReachesItsFirstLine) {
     EXPECT_EQ(hit->objectName(), c.first);
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(w.client(), at));
     EXPECT_TRUE(find<QLabel>("Infos")->text().startsWith(QString::fromUtf8(c.infoStart)));
-    for (QLabel* l : {find<QLabel>(c.first), second}) {
+    for (QWidget* l : {find<QWidget>(c.first), static_cast<QWidget*>(second)}) {
       EXPECT_TRUE(l->font().bold()) << c.first;
       EXPECT_EQ(l->palette().color(QPalette::WindowText).rgb(), kRed);
     }
   }
   // Only the last clicked column stays marked.
-  EXPECT_FALSE(find<QLabel>("Label24")->font().bold());
+  EXPECT_FALSE(find<QWidget>("Label24")->font().bold());
   EXPECT_FALSE(find<QLabel>("Label16")->font().bold());
-  EXPECT_FALSE(find<QLabel>("Label13")->font().bold());
+  EXPECT_FALSE(find<QWidget>("Label13")->font().bold());
 }
 
 TEST_F(MainWindowTest, InfoTextKeepsItsParagraphs) {
-  QTest::mouseClick(find<QLabel>("Label14"), Qt::LeftButton);
+  QTest::mouseClick(find<QWidget>("Label14"), Qt::LeftButton);
   const QString text = find<QLabel>("Infos")->text();
   EXPECT_TRUE(text.contains(QStringLiteral("répétitions.\n\nCette formule")));
   type(QStringLiteral("100"));
@@ -348,6 +349,9 @@ TEST_F(MainWindowTest, LayoutFollowsTheDesign) {
     const int needed = l->fontMetrics().horizontalAdvance(l->text());
     EXPECT_LE(needed, l->width()) << l->objectName().toStdString();
   }
+  for (Caption* l : w.findChildren<Caption*>())
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width())
+        << l->objectName().toStdString();
 }
 
 // --- The result cells: selection, copy, keyboard, screen readers ---------------

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPaintEngine>
 #include <QProcess>
 #include <QRegularExpression>
@@ -86,10 +85,10 @@ struct PrintFixture : ::testing::Test {
   void expectCells(const std::function<bool(int f, int row)>& red) {
     for (int f = 1; f <= kFormulaCount; ++f)
       for (int k = 1; k <= 10; ++k) {
-        QLineEdit* c = sheet()->findChild<QLineEdit*>(QStringLiteral("Rst%1%2").arg(f).arg(QChar('A' + k - 1)));
+        SheetCell* c = sheet()->findChild<SheetCell*>(QStringLiteral("Rst%1%2").arg(f).arg(QChar('A' + k - 1)));
         ASSERT_TRUE(c);
         EXPECT_EQ(c->text(), cells(f, k)) << f << rowLetter(k);
-        EXPECT_EQ(c->palette().color(QPalette::Text), red(f, k) ? kRed : kBlack) << f << rowLetter(k);
+        EXPECT_EQ(c->colour(), red(f, k) ? kRed : kBlack) << f << rowLetter(k);
       }
   }
 };

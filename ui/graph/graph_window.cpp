@@ -26,12 +26,12 @@ constexpr int kClientHeight = 8250;
 // A menu option: acts on a click, a press and a release on the same label.
 // From the keyboard, the open menu takes the focus: the arrow keys go from
 // option to option, Space or Enter picks one.
-class OptionLabel : public QLabel {
+class OptionLabel : public Caption {
   Q_OBJECT  // a class of its own, so that screen readers get its button interface
  public:
   OptionLabel(QWidget* parent, const QString& name, const QString& caption, QRect tw,
               std::function<void()> onClick)
-      : QLabel(caption, parent), onClick_(std::move(onClick)) {
+      : Caption(caption, parent), onClick_(std::move(onClick)) {
     setObjectName(name);
     setGeometry(twRect(tw.x(), tw.y(), tw.width(), tw.height()));
     setAlignment(Qt::AlignCenter);
@@ -53,7 +53,7 @@ class OptionLabel : public QLabel {
       return;
     }
     const int step = e->key() == Qt::Key_Down ? 1 : e->key() == Qt::Key_Up ? -1 : 0;
-    if (!step) return QLabel::keyPressEvent(e);
+    if (!step) return Caption::keyPressEvent(e);
     const QList<OptionLabel*> options =
         parentWidget()->findChildren<OptionLabel*>(Qt::FindDirectChildrenOnly);
     const auto at = options.indexOf(this);
@@ -61,14 +61,14 @@ class OptionLabel : public QLabel {
   }
   void focusInEvent(QFocusEvent* e) override {
     update();
-    QLabel::focusInEvent(e);
+    Caption::focusInEvent(e);
   }
   void focusOutEvent(QFocusEvent* e) override {
     update();
-    QLabel::focusOutEvent(e);
+    Caption::focusOutEvent(e);
   }
   void paintEvent(QPaintEvent* e) override {
-    QLabel::paintEvent(e);
+    Caption::paintEvent(e);
     if (!hasFocus()) return;
     QPainter p(this);
     paintFocusMark(p, QRectF(rect()));
@@ -186,11 +186,11 @@ void GraphWindow::buildButtons() {
     menu->show();
     if (button->pressedByKey()) {
       menu->setProperty("opener", QVariant::fromValue<QObject*>(button));
-      menu->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)->setFocus();
+      menu->findChild<OptionLabel*>(QString(), Qt::FindDirectChildrenOnly)->setFocus();
     }
   };
-  connect(colour, &ImageButton::triggered, this, [=] { openMenu(colour, colourMenu_); });
-  connect(width, &ImageButton::triggered, this, [=] { openMenu(width, widthMenu_); });
+  connect(colour, &ImageButton::triggered, this, [=, this] { openMenu(colour, colourMenu_); });
+  connect(width, &ImageButton::triggered, this, [=, this] { openMenu(width, widthMenu_); });
   QWidget* previous = close;
   setTabOrder(colour, width);
   setTabOrder(width, print);

@@ -43,12 +43,13 @@ constexpr const char* kInvitation =
 // glyphs that reaches past it.
 constexpr int kInkMargin = 2;
 
-// Places a caption label in its design box, widened evenly on both sides
-// when its text, in the label's own font, needs more room.
-void fitToText(QLabel* label, const QRect& box) {
+// Places a caption (first-line caption or second-line label) in its design
+// box, widened evenly on both sides when its text, in its own font, needs
+// more room.
+void fitToText(QWidget* label, const QRect& box) {
   const QFontMetricsF metrics(label->font(), label);
   qreal advance = 0;
-  for (const QString& line : label->text().split(QLatin1Char('\n')))
+  for (const QString& line : label->property("text").toString().split(QLatin1Char('\n')))
     advance = std::max(
         {advance, metrics.horizontalAdvance(line), metrics.boundingRect(line).width()});
   const int needed = static_cast<int>(std::ceil(advance)) + kInkMargin;
@@ -84,12 +85,12 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent* e) {
-  if (!isActivationKey(e)) return QLabel::keyPressEvent(e);
+  if (!isActivationKey(e)) return Caption::keyPressEvent(e);
   emit clicked();
 }
 
 void ClickableLabel::paintEvent(QPaintEvent* e) {
-  QLabel::paintEvent(e);
+  Caption::paintEvent(e);
   if (!hasFocus()) return;
   QPainter p(this);
   paintFocusMark(p, QRectF(clickBox_.translated(-pos())));
@@ -180,7 +181,7 @@ FormulaCaptions::FormulaCaptions(QWidget* parent) : QObject(parent) {
   }
 }
 
-void FormulaCaptions::setMarked(QLabel* label, const QRect& box, bool marked) {
+void FormulaCaptions::setMarked(QWidget* label, const QRect& box, bool marked) {
   setColour(label, QPalette::WindowText, QColor(marked ? kRed : kBlack));
   QFont f = label->parentWidget()->font();
   f.setBold(marked);

@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+#include "ui/shell/caption.h"
+
 #include "engine/formulas.h"
 
 class QFontMetricsF;
@@ -18,10 +20,10 @@ namespace trix {
 // click box, or Space or Enter while it has the keyboard focus (by Tab only). The label may be wider than its click box, to show a text that
 // needs more room; a press in that margin belongs to the caption whose box
 // holds the point, if any.
-class ClickableLabel : public QLabel {
+class ClickableLabel : public Caption {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
+  using Caption::Caption;
 
   // The click box in the parent's coordinates.
   void setClickBox(const QRect& box) { clickBox_ = box; }
@@ -83,7 +85,7 @@ class FormulaCaptions : public QObject {
   void select(int f);
 
  private:
-  void setMarked(QLabel* label, const QRect& box, bool marked);
+  void setMarked(QWidget* label, const QRect& box, bool marked);
   ClickableLabel* captionAt(QPoint inParent) const;
 
   InfoLabel* infos_;

@@ -1,11 +1,11 @@
 #include "ui/main/main_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QShowEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -15,6 +15,7 @@
 #include "ui/labels.h"
 #include "ui/main/formula_captions.h"
 #include "ui/main/load_field.h"
+#include "ui/main/reps_list.h"
 #include "ui/main/result_grid.h"
 #include "ui/main/warning_overlay.h"
 #include "ui/shell/artwork.h"
@@ -63,10 +64,11 @@ MainWindow::MainWindow(QWidget* parent)
   buildWarnings();
   buildTitleBand();
 
-  compute_ = new QPushButton(QStringLiteral("GOGOGO"), c);
+  // The computation's entry point, never seen: an action rather than a
+  // hidden button, which would load a whole button class for nothing.
+  compute_ = new QAction(QStringLiteral("GOGOGO"), this);
   compute_->setObjectName(QStringLiteral("GOGOGO"));
-  compute_->hide();
-  connect(compute_, &QPushButton::clicked, this, [this] {
+  connect(compute_, &QAction::triggered, this, [this] {
     session_.compute();
     showModel();
   });
@@ -176,7 +178,7 @@ void MainWindow::buildInputLine() {
   lp.setColor(QPalette::Base, lp.color(QPalette::Window));
   load_->setPalette(lp);
 
-  reps_ = new QComboBox(c);
+  reps_ = new RepsList(c);
   reps_->setObjectName(QStringLiteral("C1"));
   reps_->setAccessibleName(QStringLiteral("Nombre de répétitions"));
   // Where a list's accessible name is its value (Linux), its label names it.

@@ -11,9 +11,9 @@
 #include "ui/cell_reader.h"
 #include "ui/shell/framed_window.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
-class QPushButton;
 class QTimer;
 
 namespace trix {
@@ -76,7 +76,7 @@ class MainWindow : public FramedWindow {
   QComboBox* reps_;
   QLabel* title_;
   QTimer* blinkTimer_;
-  QPushButton* compute_;
+  QAction* compute_;
   ImageButton* graph_;
   ImageButton* frames_;
   std::array<ImageButton*, 4> titleButtons_{};  // left to right

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
@@ -110,6 +109,17 @@ void drawOnBaseline(QPainter& p, const QRectF& box, Qt::Alignment align, double 
   p.drawText(QPointF(x, box.top() + baseline), text);
 }
 
+// A cell on white, its text right-aligned and vertically centred, inside the
+// margins a text field keeps.
+void paintCell(QPainter& p, const SheetCell& c) {
+  const QRectF box(QPointF(0, 0), QSizeF(c.size()));
+  p.fillRect(box, Qt::white);
+  p.setPen(c.colour());
+  drawOnBaseline(p, box.adjusted(2, 0, -3, 0), Qt::AlignRight,
+                 centredBaseline(box.height(), QFontMetricsF(paperFont(c.font()))), c.text(),
+                 c.font());
+}
+
 // Paints the children of `parent` as vectors, back to front: pictures with
 // their own routine, labels and cells as their text in their colours.
 void paintChildren(QPainter& p, const QWidget* parent) {
@@ -129,12 +139,8 @@ void paintChildren(QPainter& p, const QWidget* parent) {
       drawOnBaseline(p, box, l->alignment(),
                      b.isValid() ? b.toDouble() : QFontMetricsF(paperFont(l->font())).ascent(),
                      l->text(), l->font());
-    } else if (const auto* c = qobject_cast<const QLineEdit*>(w)) {
-      p.fillRect(box, c->palette().color(QPalette::Base));
-      p.setPen(c->palette().color(QPalette::Text));
-      drawOnBaseline(p, box.adjusted(2, 0, -3, 0), c->alignment(),
-                     centredBaseline(box.height(), QFontMetricsF(paperFont(c->font()))),
-                     c->text(), c->font());
+    } else if (const auto* c = qobject_cast<const SheetCell*>(w)) {
+      paintCell(p, *c);
     }
     paintChildren(p, w);
     p.restore();
@@ -243,19 +249,14 @@ PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
     frame(o, QColor(128, 128, 128), QColor(255, 255, 255));
     frame(i, QColor(64, 64, 64), QColor(212, 208, 200));
   });
+  // The cells take their font from the panel; they hold no font, palette
+  // or editing state of their own.
+  table->setFont(small);
   for (size_t col = 0; col < kSheetOrder.size(); ++col) {
     const int f = kSheetOrder[col];
     for (int k = 1; k <= 10; ++k) {
-      auto* cell = new QLineEdit(table);
+      auto* cell = new SheetCell(table);
       cell->setObjectName(QString::fromStdString(cellName(f, k)));
-      cell->setReadOnly(true);
-      cell->setFrame(false);
-      cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      cell->setFont(small);
-      QPalette pal = cell->palette();
-      pal.setColor(QPalette::Base, Qt::white);
-      pal.setColor(QPalette::Text, Qt::black);
-      cell->setPalette(pal);
       cell->setGeometry(twRect(120 + 780 * static_cast<int>(col), 120 + 360 * (k - 1), 750, 315)
                             .translated(kTableBorderPx, kTableBorderPx));
       cells_[static_cast<size_t>(f)][static_cast<size_t>(k)] = cell;
@@ -265,7 +266,7 @@ PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
   // Each row caption stands on the baseline of its row's numbers.
   for (int k = 1; k <= 10; ++k) {
     QLabel* caption = rowCaptions[static_cast<size_t>(k - 1)];
-    const QLineEdit* c = cell(1, k);
+    const SheetCell* c = cell(1, k);
     const double baseline = table->y() + c->y() +
                             centredBaseline(c->height(), QFontMetricsF(paperFont(c->font())));
     const double ascent = QFontMetricsF(paperFont(caption->font())).ascent();
@@ -274,7 +275,12 @@ PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
   }
 }
 
-QLineEdit* PrintSheet::cell(int f, int row) const {
+void SheetCell::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  paintCell(p, *this);
+}
+
+SheetCell* PrintSheet::cell(int f, int row) const {
   return cells_.at(static_cast<size_t>(f)).at(static_cast<size_t>(row));
 }
 
@@ -308,17 +314,17 @@ void PrintSheet::fill(const SheetContent& content, const QDateTime& now) {
 
   for (int f = 1; f <= kFormulaCount; ++f)
     for (int k = 1; k <= 10; ++k) {
-      QLineEdit* c = cell(f, k);
+      SheetCell* c = cell(f, k);
       c->setText(content.cell(f, k));
-      setColour(c, QPalette::Text, Qt::black);  // no mark of an earlier print survives
+      c->setColour(Qt::black);  // no mark of an earlier print survives
     }
   // The row of the set: formulas 1 and 2 both give back the load there. Two
   // empty cells match no set.
   for (int k = 1; k <= 10; ++k)
     if (!cell(1, k)->text().isEmpty() && cell(1, k)->text() == cell(2, k)->text())
-      for (int f = 1; f <= kFormulaCount; ++f) setColour(cell(f, k), QPalette::Text, kRed);
+      for (int f = 1; f <= kFormulaCount; ++f) cell(f, k)->setColour(kRed);
   if (const int plotted = formulaForCurveTitle(content.title.toStdString()))
-    for (int k = 1; k <= 10; ++k) setColour(cell(plotted, k), QPalette::Text, kRed);
+    for (int k = 1; k <= 10; ++k) cell(plotted, k)->setColour(kRed);
 }
 
 QSizeF PrintSheet::contentSizeTw() const {

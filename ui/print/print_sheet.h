@@ -14,9 +14,29 @@
 #include "ui/cell_reader.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace trix {
+
+// A result cell of the sheet: a locked text field without border, white,
+// its text right-aligned in the font of its panel. It only holds what the
+// page prints; the sheet paints it.
+class SheetCell : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SheetCell(QWidget* parent) : QWidget(parent) {}
+
+  const QString& text() const { return text_; }
+  void setText(const QString& text) { text_ = text; update(); }
+  const QColor& colour() const { return colour_; }
+  void setColour(const QColor& colour) { colour_ = colour; update(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QString text_;
+  QColor colour_ = Qt::black;
+};
 
 // What a print shows: the plotted curve's title and segments, and the texts
 // of the cells of rows A to J, as they stand when the print starts.
@@ -64,7 +84,7 @@ class PrintSheet : public QWidget {
   QByteArray pdf(const printing::Margins& margins, const QString& title) const;
 
   const curve::Segments& segments() const { return segments_; }
-  QLineEdit* cell(int f, int row) const;
+  SheetCell* cell(int f, int row) const;
 
   // "trix-2026-12-13.pdf"
   static QString pdfName(const QDate& date);
@@ -82,7 +102,7 @@ class PrintSheet : public QWidget {
   QLabel* title_ = nullptr;
   QLabel* date_ = nullptr;
   QLabel* time_ = nullptr;
-  std::array<std::array<QLineEdit*, 11>, 14> cells_{};  // [formula][row], from 1
+  std::array<std::array<SheetCell*, 11>, 14> cells_{};  // [formula][row], from 1
 };
 
 // The scale of a content of `contentTw` on a printable area of

@@ -46,7 +46,7 @@ void FacePicture::paintEvent(QPaintEvent*) {
 ImageButton::ImageButton(QWidget* parent, const QString& name, const QString& caption,
                          QRect labelTw, QPoint faceTw, FaceSize size, const QString& releasedName,
                          const QString& pressedName, Trigger trigger)
-    : QLabel(caption, parent),
+    : Caption(caption, parent),
       pressed_(new FacePicture(size, true, parent)),
       released_(new FacePicture(size, false, parent)),
       area_(new FaceArea(this, parent)),
@@ -78,20 +78,20 @@ void ImageButton::mousePressEvent(QMouseEvent*) { press(); }
 void ImageButton::mouseReleaseEvent(QMouseEvent* e) { release(e->buttons()); }
 
 void ImageButton::keyPressEvent(QKeyEvent* e) {
-  if (!isActivationKey(e) || heldKey_) return QLabel::keyPressEvent(e);
+  if (!isActivationKey(e) || heldKey_) return Caption::keyPressEvent(e);
   heldKey_ = e->key();
   press();
 }
 
 void ImageButton::keyReleaseEvent(QKeyEvent* e) {
-  if (e->isAutoRepeat() || e->key() != heldKey_) return QLabel::keyReleaseEvent(e);
+  if (e->isAutoRepeat() || e->key() != heldKey_) return Caption::keyReleaseEvent(e);
   heldKey_ = 0;
   release(Qt::NoButton);
 }
 
 void ImageButton::focusInEvent(QFocusEvent* e) {
   area_->update();
-  QLabel::focusInEvent(e);
+  Caption::focusInEvent(e);
 }
 
 void ImageButton::focusOutEvent(QFocusEvent* e) {
@@ -101,12 +101,12 @@ void ImageButton::focusOutEvent(QFocusEvent* e) {
     released_->setVisible(true);
   }
   area_->update();
-  QLabel::focusOutEvent(e);
+  Caption::focusOutEvent(e);
 }
 
 void ImageButton::changeEvent(QEvent* e) {
   if (e->type() == QEvent::EnabledChange) area_->setEnabled(isEnabled());
-  QLabel::changeEvent(e);
+  Caption::changeEvent(e);
 }
 
 void ImageButton::press() {

@@ -8,8 +8,9 @@
 // keyboard the button takes the focus by Tab only; Space or Enter presses
 // it and the key's release releases it, as the mouse would.
 
-#include <QLabel>
 #include <QWidget>
+
+#include "ui/shell/caption.h"
 
 namespace trix {
 
@@ -31,7 +32,7 @@ class FacePicture : public QWidget {
   bool pressed_;
 };
 
-class ImageButton : public QLabel {
+class ImageButton : public Caption {
   Q_OBJECT
  public:
   enum class Trigger {
