@@ -2,20 +2,25 @@
 // only what the program holds (no benchmark library):
 //   bench_print_child --cold-pdf FILE     one first print to a PDF file
 //   bench_print_child --cold-queue QUEUE  one first print to a print queue
-//   bench_print_child --memory FILE       the program, after a PDF save
+//   bench_print_child --memory FILE       the program, set up as main() does,
+//                                         after a PDF save
 // A cold print writes its time in ms and whether a library of the printing
 // system was loaded ("loaded" or "none").
 #include <QApplication>
 #include <QComboBox>
 #include <QAbstractItemView>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "app/app_windows.h"
+#include "app/program.h"
+#include "ui/shell/notice_window.h"
 #include "bench/print_common.h"
 #include "ui/main/main_window.h"
 
@@ -43,22 +48,42 @@ int coldChild(const std::string& queue, const QString& pdfPath) {
   return 0;
 }
 
-// The program as the user has it: main window computed, graph window open
-// and plotted, the page saved as a PDF for want of a printer.
-int memoryChild(const QString& pdfPath) {
+// Runs the event loop until `done` holds (at most 10 s).
+bool waitFor(const std::function<bool()>& done) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  return done();
+}
+
+// The program as the user has it, set up as main() sets it up: the notice
+// read and confirmed, 100 kg lifted 5 times picked through the list's
+// pop-up, the graph window open with formula 2 plotted, the page saved as
+// a PDF for want of a printer.
+int memoryChild(QApplication& qapp, const QString& pdfPath) {
   trix::AppWindows app;
+  trix::setUpProgram(qapp, app);
   app.setPrintServices(services({}, pdfPath));
-  app.openMain();
+  bool noticeShown = false;
+  QObject::connect(&app, &trix::AppWindows::noticeShown, [&noticeShown] { noticeShown = true; });
+  app.start();
+  if (!waitFor([&] { return noticeShown; })) return 1;
+  QKeyEvent ok(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(app.noticeWindow(), &ok);
+  if (!waitFor([&] { return app.mainWindow() && app.mainWindow()->isVisible(); })) return 1;
+  QCoreApplication::processEvents();
   trix::MainWindow* main = app.mainWindow();
   main->findChild<QLineEdit*>(QStringLiteral("T1"))->setText(QStringLiteral("100"));
-  // 5 picked through the list's pop-up, as the user does.
   auto* list = main->findChild<QComboBox*>(QStringLiteral("C1"));
   list->showPopup();
   list->view()->setCurrentIndex(list->model()->index(4, 0));
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QCoreApplication::sendEvent(list->view(), &enter);
   if (main->cellText(1, 1).isEmpty()) return 1;
+  QCoreApplication::processEvents();
   app.openGraph();
+  QCoreApplication::processEvents();
   trix::click(app.graphWindow(), "Command2");
   trix::click(app.graphWindow(), "Imprimer");
   QCoreApplication::processEvents();
@@ -74,6 +99,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (std::strcmp(argv[1], "--cold-pdf") == 0) return coldChild({}, QString::fromLocal8Bit(argv[2]));
   if (std::strcmp(argv[1], "--cold-queue") == 0) return coldChild(argv[2], {});
-  if (std::strcmp(argv[1], "--memory") == 0) return memoryChild(QString::fromLocal8Bit(argv[2]));
+  if (std::strcmp(argv[1], "--memory") == 0) return memoryChild(app, QString::fromLocal8Bit(argv[2]));
   return 2;
 }
