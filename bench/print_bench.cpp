@@ -3,8 +3,10 @@
 // and written to a file (no printing system) or submitted to a print queue.
 // Cold is the first print of a program (a process of its own each time,
 // the default printer's lookup included), warm the prints after it. Also
-// the peak memory of the program after saving the page as a PDF, against a
-// bare Qt window.
+// the peak memory of the graph window and of the whole program after
+// saving the page as a PDF (bench_print_child), against bare Qt windows of
+// the same sizes (the target, at most 1,3 times), and, for information,
+// against the bare label at its own size.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_print [--queue NAME]
 // A queue is only used when named (--queue, or TRIX_BENCH_PRINTER): it
@@ -104,7 +106,20 @@ struct Cold {
   double ms = -1;     // median time of the first print
   double rssMb = -1;  // median peak memory of the process
   bool libraries = false;  // a library of the printing system was loaded
+  std::string graphSize;   // "577x550"
 };
+
+// The words of a child's answer.
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> w;
+  size_t at = 0;
+  while ((at = text.find_first_not_of(" \n", at)) != std::string::npos) {
+    const size_t end = text.find_first_of(" \n", at);
+    w.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return w;
+}
 
 Cold cold(const std::vector<std::string>& args, int runs) {
   std::vector<double> ms, kb;
@@ -112,22 +127,27 @@ Cold cold(const std::vector<std::string>& args, int runs) {
   for (int i = 0; i < runs; ++i) {
     const Child child = run(args, {});
     if (!child.ok) return c;
-    ms.push_back(std::stod(child.out));
+    const std::vector<std::string> w = words(child.out);
+    if (w.size() != 3) return c;
+    ms.push_back(std::stod(w[0]));
     kb.push_back(static_cast<double>(child.maxRssKb));
-    c.libraries = c.libraries || child.out.find("loaded") != std::string::npos;
+    c.libraries = c.libraries || w[1] == "loaded";
+    c.graphSize = w[2];
   }
   c.ms = median(ms);
   c.rssMb = median(kb) / 1024;
   return c;
 }
 
+// The median peak memory of `runs` runs, and the last run's answer.
 double medianRssMb(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                   int runs) {
+                   int runs, std::string* answer = nullptr) {
   std::vector<double> kb;
   for (int i = 0; i < runs; ++i) {
     const Child c = run(args, env);
     if (!c.ok) return -1;
     kb.push_back(static_cast<double>(c.maxRssKb));
+    if (answer) *answer = c.out;
   }
   return median(kb) / 1024;
 }
@@ -176,9 +196,18 @@ int main(int argc, char** argv) {
   const std::string pdf = dir.filePath(QStringLiteral("cold.pdf")).toStdString();
   const Cold coldPdf = cold({exe, "--cold-pdf", pdf}, kColdRuns);
   const Cold coldQueue = queue.empty() ? Cold{} : cold({exe, "--cold-queue", queue}, kQueueRuns);
+  std::string sizes;
+  const double programMb = medianRssMb({exe, "--memory", pdf}, {}, 5, &sizes);
+  // The yardsticks: the bare label at its own size, and bare windows of the
+  // sizes of the program's, which draw as many pixels.
   const std::string bare = here + "bench_bare_window";
   const double bareMb = medianRssMb({bare}, {"TRIX_REPORT_FIRST_PAINT=1"}, kColdRuns);
-  const double programMb = medianRssMb({exe, "--memory", pdf}, {}, 5);
+  const std::vector<std::string> windowSizes = words(sizes);
+  const double bareGraphMb =
+      coldPdf.graphSize.empty() ? -1 : medianRssMb({bare, coldPdf.graphSize}, {}, kColdRuns);
+  const double bareWindowsMb =
+      windowSizes.size() != 2 ? -1
+                              : medianRssMb({bare, windowSizes[0], windowSizes[1]}, {}, kColdRuns);
 
   // Warm prints, in this process.
   int restc = static_cast<int>(rest.size());
@@ -213,18 +242,31 @@ int main(int argc, char** argv) {
     line("file « " + queue + " », première impression", coldQueue.ms);
     line("file « " + queue + " », impressions suivantes", warmMs("BM_WarmPrintToQueue"));
   }
-  if (coldPdf.rssMb < 0 || bareMb < 0 || programMb < 0) {
+  if (coldPdf.rssMb < 0 || bareMb < 0 || programMb < 0 || bareGraphMb < 0 || bareWindowsMb < 0) {
     std::printf("mémoire : échec de la mesure\n");
     return 1;
   }
+  // Against bare windows of the same sizes (the target), then, for
+  // information, against the bare label at its own size.
+  auto memory = [](const std::string& what, double mb, const std::string& yardstick,
+                   double sameSizeMb, double labelMb) {
+    std::printf("  %s : %7s Mo  rapport %s  (objectif ≤ %s)  %s\n", pad(what, 36).c_str(),
+                fr(mb, 1).c_str(), fr(mb / sameSizeMb, 2).c_str(), fr(kTargetRssRatio, 1).c_str(),
+                yardstick.c_str());
+    std::printf("  %s   rapport %s à la fenêtre nue à sa taille (pour information)\n",
+                pad("", 46).c_str(), fr(mb / labelMb, 2).c_str());
+  };
   std::printf("mémoire maximale (RSS), médianes\n");
-  std::printf("  %s : %7s Mo\n", pad("fenêtre nue", 36).c_str(), fr(bareMb, 1).c_str());
-  std::printf("  %s : %7s Mo  rapport %s  (objectif ≤ %s)\n",
-              pad("fenêtre du graphique, PDF enregistré", 36).c_str(), fr(coldPdf.rssMb, 1).c_str(),
-              fr(coldPdf.rssMb / bareMb, 2).c_str(), fr(kTargetRssRatio, 1).c_str());
-  std::printf("  %s : %7s Mo  rapport %s  (objectif ≤ %s)\n",
-              pad("programme entier, PDF enregistré", 36).c_str(), fr(programMb, 1).c_str(),
-              fr(programMb / bareMb, 2).c_str(), fr(kTargetRssRatio, 1).c_str());
+  std::printf("  %s : %7s Mo\n", pad("fenêtre nue à sa taille", 36).c_str(), fr(bareMb, 1).c_str());
+  std::printf("  %s : %7s Mo\n", pad("fenêtre nue de " + coldPdf.graphSize, 36).c_str(),
+              fr(bareGraphMb, 1).c_str());
+  std::printf("  %s : %7s Mo\n",
+              pad("fenêtres nues de " + windowSizes[0] + " et " + windowSizes[1], 36).c_str(),
+              fr(bareWindowsMb, 1).c_str());
+  memory("fenêtre du graphique, PDF enregistré", coldPdf.rssMb,
+         "contre la fenêtre nue de " + coldPdf.graphSize, bareGraphMb, bareMb);
+  memory("programme entier, PDF enregistré", programMb,
+         "contre les fenêtres nues des mêmes tailles", bareWindowsMb, bareMb);
   std::printf("  %s : %s\n", pad("bibliothèques d'impression (PDF)", 36).c_str(),
               coldPdf.libraries ? "chargées" : "aucune");
   return 0;

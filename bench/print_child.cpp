@@ -4,8 +4,9 @@
 //   bench_print_child --cold-queue QUEUE  one first print to a print queue
 //   bench_print_child --memory FILE       the program, set up as main() does,
 //                                         after a PDF save
-// A cold print writes its time in ms and whether a library of the printing
-// system was loaded ("loaded" or "none").
+// A cold print writes its time in ms, whether a library of the printing
+// system was loaded ("loaded" or "none") and the graph window's size
+// ("577x550"); the program writes the sizes of its main and graph windows.
 #include <QApplication>
 #include <QComboBox>
 #include <QAbstractItemView>
@@ -43,8 +44,9 @@ int coldChild(const std::string& queue, const QString& pdfPath) {
   const trix::PrintOutcome o = printer.print(p.content(), &p.graph);
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   if (!printed(o)) return 1;
-  std::printf("%.3f %s\n", took.count(),
-              mapped("libcups") || mapped("PrintSupport") ? "loaded" : "none");
+  std::printf("%.3f %s %dx%d\n", took.count(),
+              mapped("libcups") || mapped("PrintSupport") ? "loaded" : "none", p.graph.width(),
+              p.graph.height());
   return 0;
 }
 
@@ -88,6 +90,8 @@ int memoryChild(QApplication& qapp, const QString& pdfPath) {
   trix::click(app.graphWindow(), "Imprimer");
   QCoreApplication::processEvents();
   if (!QFile::exists(pdfPath)) return 1;
+  std::printf("%dx%d %dx%d\n", main->width(), main->height(), app.graphWindow()->width(),
+              app.graphWindow()->height());
   return 0;
 }
 

@@ -69,8 +69,10 @@ class FirstPaintWatch : public QObject {
     } else if (e->type() == QEvent::Paint && handOver_ && firstPainted_ && widget != first_ &&
                pressed_ != Clock::time_point{} && !secondPainted_) {
       secondPainted_ = true;
-      QTimer::singleShot(0, this, [this] {
+      const QSize size = widget->size();
+      QTimer::singleShot(0, this, [this, size] {
         report("handover-to-paint", nsSince(pressed_));
+        std::printf("window-size %dx%d\n", size.width(), size.height());
         report("peak-rss", peakRssKb());
         QCoreApplication::exit(0);
       });

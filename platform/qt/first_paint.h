@@ -10,6 +10,7 @@
 // (the start-up notice's OK), waits for the next window's first paint and
 // adds:
 //   handover-to-paint <ns>  from the key press to that window painted
+//   window-size <w>x<h>     that window's size in logical pixels
 //   peak-rss <kB>           again, with that window on screen
 // It ends after the last line.
 

@@ -130,6 +130,21 @@ TEST_F(MainWindowTest, ListIsEnabledWhileTheLoadHasText) {
   EXPECT_EQ(reps()->currentText(), "3");  // a disabled list still shows its item
 }
 
+// The drop-down, built at its first opening, shows the counts in the list's
+// own font, and a pick through it or through the closed list's keys counts.
+TEST_F(MainWindowTest, TheDropDownShowsTheCountsInTheListsFont) {
+  type(QStringLiteral("100"));
+  QComboBox* list = reps();
+  ASSERT_TRUE(list->font().bold());
+  QTest::keyClick(list, Qt::Key_Down);  // closed list: the first count
+  EXPECT_EQ(list->currentText(), "1");
+  EXPECT_FALSE(cell("Rst1A")->text().isEmpty());
+  pick(5);
+  EXPECT_EQ(list->view()->font(), list->font());
+  EXPECT_EQ(list->view()->model()->rowCount(), 19);
+  EXPECT_EQ(list->currentText(), "5");
+}
+
 TEST_F(MainWindowTest, PickShowsTheEnginesTextsAndHighlights) {
   ImageButton* graph = find<ImageButton>("Graphique");
   EXPECT_FALSE(graph->isEnabled());
