@@ -257,9 +257,11 @@ void paintStartupWarning(QPainter& p, const QRectF& r) {
   const QStringList& lines = startupWarningLines();
   const QRectF text(r.left() + sign + 26, r.top() + 6, r.width() - sign - 34, r.height() - 12);
   const int body = fittingPixelSize(lines.mid(1), false, 11, 7, text.width());
-  QFont heading = uiFont(13, true);
-  heading.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+  // The heading is told apart by its colour and spacing; in the body's bold
+  // type, the notice's first paint needs no font of its own for it.
   const QFont bold = uiFont(body, true);
+  QFont heading = bold;
+  heading.setLetterSpacing(QFont::AbsoluteSpacing, 3);
   const QFont plain = uiFont(body, false);
   const double headH = QFontMetricsF(heading).height();
   const double lineH = QFontMetricsF(plain).height();
