@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTimer>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <vector>
@@ -41,12 +41,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   trix::reportFirstPaintWhenAsked();
   std::vector<std::unique_ptr<QLabel>> windows;
-  const QRegularExpression size(QStringLiteral("^(\\d+)x(\\d+)$"));
+  // Nothing beyond the label itself is loaded: the sizes are read by hand.
   for (int i = 1; i < argc; ++i) {
-    const auto m = size.match(QString::fromLocal8Bit(argv[i]));
-    if (!m.hasMatch()) return 2;
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    if (std::sscanf(argv[i], "%dx%d%c", &width, &height, &rest) != 2 || width <= 0 || height <= 0)
+      return 2;
     auto& w = windows.emplace_back(std::make_unique<QLabel>(QStringLiteral("T.R.I.X.")));
-    w->resize(m.captured(1).toInt(), m.captured(2).toInt());
+    w->resize(width, height);
   }
   AllPainted allPainted(windows.size());
   for (auto& w : windows) w->installEventFilter(&allPainted);
