@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
 #include <optional>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/qt/twips.h"
 #include "ui/shell/drag_strip.h"
@@ -96,6 +98,40 @@ TEST(FramedWindow, OpensInsideTheAvailableArea) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(FramedWindow::placeIn(area, c.size, c.placement), c.at) << c.what;
+}
+
+// Where a widget's native window stands when it is made.
+class MadeAt : public QObject {
+ public:
+  QPoint at{-1, -1};
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::WinIdChange && at == QPoint(-1, -1))
+      at = static_cast<QWidget*>(o)->windowHandle()->position();
+    return false;
+  }
+};
+
+// The native window is made at the window's place, never at 0,0 first: a
+// window manager framing it there could make the toolkit take 0,0 for its
+// place, and open drop-downs and menus off the window.
+TEST(FramedWindow, TheNativeWindowIsMadeInItsPlace) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint centred = *FramedWindow::placeIn(area, QSize(860, 534), FramedWindow::Placement::Centred);
+  ASSERT_NE(centred, QPoint(0, 0));
+  for (const bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "made ahead of the show" : "made by the show");
+    FramedWindow w(12870, 7980);  // 860 x 534 with its border
+    ASSERT_EQ(w.size(), QSize(860, 534));
+    MadeAt made;
+    w.installEventFilter(&made);
+    if (ahead) w.createPlaced();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(made.at, centred);
+    EXPECT_EQ(w.mapToGlobal(QPoint(0, 0)), centred);
+  }
 }
 
 TEST(FramedWindow, AWindowLargerThanItsScreenShowsItsTopLeft) {

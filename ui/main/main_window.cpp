@@ -103,7 +103,7 @@ void MainWindow::showEvent(QShowEvent* e) {
 
 void MainWindow::prepareFirstShow() {
   ensurePolished();
-  create();
+  createPlaced();
   // One rendering off screen fills the font and gradient caches, so the
   // first paint on screen only draws.
   grab();

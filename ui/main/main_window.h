@@ -42,8 +42,9 @@ class MainWindow : public FramedWindow {
 
   ResultGrid& grid() const { return *grid_; }
 
-  // Does the work of the first show ahead of time (native window, layout,
-  // an off-screen rendering), while the window stays hidden.
+  // Does the work of the first show ahead of time (native window in its
+  // place, style, layout, an off-screen rendering), while the window stays
+  // hidden.
   void prepareFirstShow();
 
  protected:

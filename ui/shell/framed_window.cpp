@@ -70,14 +70,20 @@ void FramedWindow::placeOnScreen() {
     move(*at);
 }
 
-void FramedWindow::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  // Placed when first shown, on the screen it opens on; later shows keep
-  // the place the user dragged it to.
-  if (!placed_ && !e->spontaneous()) {
+void FramedWindow::setVisible(bool visible) {
+  if (visible && !placed_) {
     placed_ = true;
     placeOnScreen();
   }
+  QWidget::setVisible(visible);
+}
+
+void FramedWindow::createPlaced() {
+  if (!placed_) {
+    placed_ = true;
+    placeOnScreen();
+  }
+  create();
 }
 
 void FramedWindow::paintEvent(QPaintEvent*) {

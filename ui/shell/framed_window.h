@@ -52,9 +52,18 @@ class FramedWindow : public QWidget {
   // One pixel of border on every side.
   static constexpr int kBorderPx = 1;
 
+  // Placed when first shown, on the screen it opens on, before its native
+  // window exists: made where it will stay, the window never stands at 0,0
+  // while the window manager frames it, so the toolkit cannot take that
+  // for its place. Later shows keep the place the user dragged it to.
+  void setVisible(bool visible) override;
+
+  // Makes the native window ahead of the first show, placed as that show
+  // would place it.
+  void createPlaced();
+
  protected:
   void paintEvent(QPaintEvent*) override;
-  void showEvent(QShowEvent* e) override;
 
  private:
   void fixSize(QSize clientPx);
