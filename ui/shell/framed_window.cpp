@@ -70,19 +70,19 @@ void FramedWindow::placeOnScreen() {
     move(*at);
 }
 
+void FramedWindow::placeOnce() {
+  if (placed_) return;
+  placed_ = true;
+  placeOnScreen();
+}
+
 void FramedWindow::setVisible(bool visible) {
-  if (visible && !placed_) {
-    placed_ = true;
-    placeOnScreen();
-  }
+  if (visible) placeOnce();
   QWidget::setVisible(visible);
 }
 
 void FramedWindow::createPlaced() {
-  if (!placed_) {
-    placed_ = true;
-    placeOnScreen();
-  }
+  placeOnce();
   create();
 }
 

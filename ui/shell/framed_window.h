@@ -67,6 +67,8 @@ class FramedWindow : public QWidget {
 
  private:
   void fixSize(QSize clientPx);
+  // Places the window the first time it is made or shown.
+  void placeOnce();
   ClientArea* client_;
   Placement placement_ = Placement::Centred;
   bool placed_ = false;
