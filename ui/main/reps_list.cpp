@@ -9,18 +9,15 @@ RepsList::RepsList(QWidget* parent) : QComboBox(parent) {}
 void RepsList::showPopup() {
   if (!opened_) {
     opened_ = true;
-    if (fontPending_) {
-      // The combo box gives its font to its list (building it) on this event.
-      QEvent fontChange(QEvent::FontChange);
-      QComboBox::changeEvent(&fontChange);
-    }
+    // The combo box gives its font to its list (building it) on this event.
+    QEvent fontChange(QEvent::FontChange);
+    QComboBox::changeEvent(&fontChange);
   }
   QComboBox::showPopup();
 }
 
 void RepsList::changeEvent(QEvent* e) {
   if (e->type() == QEvent::FontChange && !opened_) {
-    fontPending_ = true;
     updateGeometry();
     QWidget::changeEvent(e);
     return;

@@ -1,7 +1,8 @@
 #pragma once
 // The list of repetition counts. Its drop-down list (a whole item view) is
 // built the first time it opens, not with the window: until then a change
-// of font is kept for it and handed over when the list opens.
+// of font stays with the list itself, and the drop-down takes the list's
+// font when it is built.
 
 #include <QComboBox>
 
@@ -19,7 +20,6 @@ class RepsList : public QComboBox {
 
  private:
   bool opened_ = false;
-  bool fontPending_ = false;
 };
 
 }  // namespace trix
