@@ -1,5 +1,6 @@
 #include "ui/main/reps_list.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 
 namespace trix {
@@ -12,6 +13,8 @@ void RepsList::showPopup() {
     // The combo box gives its font to its list (building it) on this event.
     QEvent fontChange(QEvent::FontChange);
     QComboBox::changeEvent(&fontChange);
+    // Installed after the drop-down's own filter, so it sees the keys first.
+    view()->installEventFilter(this);
   }
   QComboBox::showPopup();
 }
@@ -23,6 +26,21 @@ void RepsList::changeEvent(QEvent* e) {
     return;
   }
   QComboBox::changeEvent(e);
+}
+
+bool RepsList::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == view() && !view()->isVisible()) {
+    switch (e->type()) {
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        e->accept();  // no shortcut either
+        return true;
+      default:
+        break;
+    }
+  }
+  return QComboBox::eventFilter(watched, e);
 }
 
 }  // namespace trix

@@ -3,6 +3,12 @@
 // built the first time it opens, not with the window: until then a change
 // of font stays with the list itself, and the drop-down takes the list's
 // font when it is built.
+//
+// One key press picks once. A screen reader that listens to the keys makes
+// the toolkit hold each key press back and deliver a copy of it later; by
+// then Return has already picked and closed the drop-down, and the copy
+// would pick a second time. Keys that reach the closed drop-down are such
+// leftovers and are dropped.
 
 #include <QComboBox>
 
@@ -17,6 +23,7 @@ class RepsList : public QComboBox {
 
  protected:
   void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   bool opened_ = false;
