@@ -7,6 +7,7 @@
 #include "ui/main/main_window.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/notice_window.h"
+#include "ui/shell/speech.h"
 
 namespace trix {
 
@@ -155,8 +156,13 @@ void AppWindows::print() {
   // The event loop runs while the page is sent: the graph window, whose
   // button is still in its release, must outlive the print.
   const CloseHold hold(graph_);
-  printer_->print(sheetContent(graph_->curveTitle(), graph_->segments(), main_->cellReader()),
-                  graph_);
+  const PrintOutcome outcome = printer_->print(
+      sheetContent(graph_->curveTitle(), graph_->segments(), main_->cellReader()), graph_);
+  // A failure shows its own box; a success is only heard.
+  if (outcome == PrintOutcome::Printed && graph_)
+    speech::announce(graph_, QStringLiteral("Page envoyée à l'imprimante."));
+  else if (outcome == PrintOutcome::SavedAsPdf && graph_)
+    speech::announce(graph_, QStringLiteral("Page enregistrée en PDF."));
 }
 
 NoticeWindow* AppWindows::noticeWindow() const { return notice_.data(); }

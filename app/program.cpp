@@ -5,12 +5,16 @@
 #include "app/app_windows.h"
 #include "platform/qt/french.h"
 #include "ui/shell/artwork.h"
+#include "ui/shell/speech.h"
 
 namespace trix {
 
 void setUpProgram(QApplication& app, AppWindows& windows) {
   useFrench(app);
+  // The X11 window class, which the desktop entry matches; screen readers
+  // get the product's name.
   QApplication::setApplicationName(QStringLiteral("trix"));
+  speech::nameApplication(QStringLiteral("T.R.I.X."));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.trix"));
   // Every window shows the emblem; rendered once the notice is on screen,
   // so that its sizes do not delay the first paint.

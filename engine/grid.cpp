@@ -187,4 +187,29 @@ void computeGrid(GridModel& grid, std::string_view loadText, int reps) {
   GridRun(grid, loadText, reps).execute();
 }
 
+std::optional<MaxiRange> maxiRange(const GridModel& grid) {
+  std::optional<MaxiRange> range;
+  double low = 0;
+  double high = 0;
+  for (int f = 1; f <= kFormulaCount; ++f) {
+    const std::string& text = grid.cell(f, 1).text;
+    const auto value = parseNumber(text);
+    if (!value) continue;
+    if (!range) {
+      range = MaxiRange{text, text};
+      low = high = *value;
+      continue;
+    }
+    if (*value < low) {
+      low = *value;
+      range->lowest = text;
+    }
+    if (*value > high) {
+      high = *value;
+      range->highest = text;
+    }
+  }
+  return range;
+}
+
 }  // namespace trix

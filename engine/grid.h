@@ -66,4 +66,12 @@ bool parseCellName(std::string_view name, int& f, int& k);
 // Statements whose conversion fails leave their target unchanged.
 void computeGrid(GridModel& grid, std::string_view loadText, int reps);
 
+// The lowest and highest estimated maxima (row A) as the cells show them;
+// nullopt while no cell of that row holds a number.
+struct MaxiRange {
+  std::string lowest;
+  std::string highest;
+};
+std::optional<MaxiRange> maxiRange(const GridModel& grid);
+
 }  // namespace trix

@@ -223,8 +223,12 @@ TEST_F(Keyboard, ScreenReadersGetANameAndARoleForEveryElement) {
       {app.graphWindow(), "Imprimer", QAccessible::Button, "Imprimer"},
       {app.graphWindow(), "Tchao", QAccessible::Button, "Fermer"},
       {app.graphWindow(), "Command2", QAccessible::Button,
-       "Tracer la courbe de la formule de Epley"},
-      {app.graphWindow(), "Option2", QAccessible::Button, "bleu"},
+       "Tracer la courbe de la formule d'Epley"},
+      {app.graphWindow(), "Command4", QAccessible::Button,
+       "Tracer la courbe de la formule de NSCA squat"},
+      {app.graphWindow(), "Command11", QAccessible::Button,
+       "Tracer la courbe de la formule des Séries Longues"},
+      {app.graphWindow(), "Option2", QAccessible::RadioButton, "bleu"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -240,7 +244,7 @@ TEST_F(Keyboard, ScreenReadersGetANameAndARoleForEveryElement) {
       continue;
     }
     EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(r.accessibleName));
-    if (r.role == QAccessible::Button) {
+    if (r.role == QAccessible::Button || r.role == QAccessible::RadioButton) {
       ASSERT_NE(a->actionInterface(), nullptr);
       EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
@@ -251,6 +255,7 @@ TEST_F(Keyboard, ScreenReadersGetANameAndARoleForEveryElement) {
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name).isEmpty());
     for (QWidget* w : window->findChildren<QWidget*>()) {
       if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(window)) continue;
+      if (qobject_cast<CellEditor*>(w)) continue;  // heard as the cell it is in
       QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
       ASSERT_NE(a, nullptr) << w->objectName().toStdString();
       EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->objectName().toStdString();

@@ -611,41 +611,54 @@ TEST_F(MainWindowTest, ScreenReadersReadEachCellByColumnAndRow) {
     const char* cell;
     const char* name;
     const char* description;
+    const char* column;
+    const char* row;
   };
-  for (const Case& c : {Case{"Rst11A", "Séries Longues, maxi th.", ""},
-                        Case{"Rst2E", "EPLEY, 5 reps", "ligne des répétitions effectuées"},
-                        Case{"Rst1B", "BRYZCKI, 2 reps", ""},
-                        Case{"Rst4J", "NSCA squat, 10 reps", ""},
-                        Case{"Rst9E", "M et R - H, 5 reps", "ligne des répétitions effectuées"},
-                        Case{"Rst13O", "Coach en ligne, 15 reps", ""},
-                        Case{"Rst11S", "Séries Longues, 19 reps", ""}}) {
+  for (const Case& c :
+       {Case{"Rst11A", "Séries Longues, maxi théorique, 111,338 kg", "", "Séries Longues",
+             "maxi théorique"},
+        Case{"Rst2E", "EPLEY, 5 reps, 100 kg", "ligne des répétitions effectuées", "EPLEY",
+             "5 reps"},
+        Case{"Rst1B", "BRYZCKI, 2 reps, 109,383 kg", "", "BRYZCKI", "2 reps"},
+        Case{"Rst9E", "M et R - H, 5 reps, 100 kg", "ligne des répétitions effectuées",
+             "M et R - H", "5 reps"},
+        Case{"Rst13O", "Coach en ligne, 15 reps, 75,876 kg", "", "Coach en ligne", "15 reps"},
+        Case{"Rst11S", "Séries Longues, 19 reps, 71,963 kg", "", "Séries Longues", "19 reps"}}) {
+    SCOPED_TRACE(c.cell);
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(cell(c.cell));
-    ASSERT_NE(i, nullptr) << c.cell;
+    ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->parent(), table);
     EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(c.name));
-    EXPECT_EQ(i->text(QAccessible::Value), cell(c.cell)->text()) << c.cell;
-    EXPECT_EQ(i->text(QAccessible::Description), QString::fromUtf8(c.description)) << c.cell;
-    ASSERT_NE(i->textInterface(), nullptr);
-    EXPECT_EQ(i->textInterface()->text(0, i->textInterface()->characterCount()),
-              cell(c.cell)->text());
-    // The table knows it by row and column.
+    EXPECT_EQ(i->text(QAccessible::Value), cell(c.cell)->text());
+    EXPECT_EQ(i->text(QAccessible::Description), QString::fromUtf8(c.description));
+    // The table knows it by row and column, and gives it its headers.
     ASSERT_NE(i->tableCellInterface(), nullptr);
     const int row = i->tableCellInterface()->rowIndex();
     const int column = i->tableCellInterface()->columnIndex();
     EXPECT_EQ(table->tableInterface()->cellAt(row, column), i);
+    const auto columnHeaders = i->tableCellInterface()->columnHeaderCells();
+    const auto rowHeaders = i->tableCellInterface()->rowHeaderCells();
+    ASSERT_EQ(columnHeaders.size(), 1);
+    ASSERT_EQ(rowHeaders.size(), 1);
+    EXPECT_EQ(columnHeaders[0]->role(), QAccessible::ColumnHeader);
+    EXPECT_EQ(columnHeaders[0]->text(QAccessible::Name), QString::fromUtf8(c.column));
+    EXPECT_EQ(rowHeaders[0]->role(), QAccessible::RowHeader);
+    EXPECT_EQ(rowHeaders[0]->text(QAccessible::Name), QString::fromUtf8(c.row));
   }
   EXPECT_EQ(table->tableInterface()->columnDescription(0), QStringLiteral("Séries Longues"));
   EXPECT_EQ(table->tableInterface()->rowDescription(4), QStringLiteral("5 reps"));
 
-  // The editor carries the name of the cell it is in, and the keyboard's focus.
+  // The cell reached has the focus; the editor that moves is not in the table.
   cell("Rst2E")->setFocus();
-  QAccessibleInterface* editor = table->focusChild();
-  ASSERT_NE(editor, nullptr);
-  EXPECT_EQ(editor->text(QAccessible::Name), "EPLEY, 5 reps");
-  EXPECT_EQ(editor->text(QAccessible::Description), "ligne des répétitions effectuées");
-  EXPECT_EQ(editor->text(QAccessible::Value), cell("Rst2E")->text());
-  EXPECT_TRUE(editor->state().readOnly);
-  EXPECT_EQ(table->indexOfChild(editor), table->childCount() - 1);
+  QAccessibleInterface* focused = table->focusChild();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->object(), cell("Rst2E"));
+  EXPECT_TRUE(focused->state().focused);
+  EXPECT_EQ(table->indexOfChild(QAccessible::queryAccessibleInterface(grid().editor())), -1);
+  EXPECT_EQ(table->childCount(), 144);
+  // An empty cell says so.
+  load()->setText(QStringLiteral("99"));
+  EXPECT_EQ(focused->text(QAccessible::Name), "EPLEY, 5 reps, vide");
 }
 
 TEST_F(MainWindowTest, ScreenReadersReadTheOverlayAndSkipWhatItHides) {

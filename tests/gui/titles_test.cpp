@@ -1,6 +1,7 @@
 // The titles the windows and message boxes give the task bar.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -17,18 +18,33 @@ using namespace trix;
 
 namespace {
 
-TEST(Titles, EveryWindowIsNamedTrix) {
+// Each window has its own title, which screen readers also hear as its
+// name, with the role of a frame or a dialog.
+TEST(Titles, EachWindowHasItsOwnTitleAndRole) {
   AppWindows app;
   app.start();
   ASSERT_NE(app.noticeWindow(), nullptr);
-  EXPECT_EQ(app.noticeWindow()->windowTitle(), "T.R.I.X.");
+  app.openAbout();  // F1 during the notice
+  QWidget* notice = app.noticeWindow();
   app.openMain();
-  app.openAbout();
   app.openGraph();
-  const QList<QWidget*> windows{app.mainWindow(), app.aboutWindow(), app.graphWindow()};
-  for (QWidget* w : windows) {
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), "T.R.I.X.") << w->objectName().toStdString();
+  struct Row {
+    QWidget* window;
+    const char* title;
+    QAccessible::Role role;
+  } rows[] = {
+      {notice, "T.R.I.X. – Avertissement", QAccessible::Dialog},
+      {app.mainWindow(), "T.R.I.X.", QAccessible::Window},
+      {app.aboutWindow(), "T.R.I.X. – À propos", QAccessible::Dialog},
+      {app.graphWindow(), "T.R.I.X. – Graphique", QAccessible::Window},
+  };
+  for (const Row& r : rows) {
+    ASSERT_NE(r.window, nullptr) << r.title;
+    EXPECT_EQ(r.window->windowTitle(), QString::fromUtf8(r.title));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r.window);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(r.title));
+    EXPECT_EQ(a->role(), r.role) << r.title;
   }
 }
 

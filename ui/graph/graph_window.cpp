@@ -15,6 +15,7 @@
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
 #include "ui/shell/pressable.h"
+#include "ui/shell/speech.h"
 
 namespace trix {
 
@@ -30,13 +31,13 @@ class OptionLabel : public Caption {
   Q_OBJECT  // a class of its own, so that screen readers get its button interface
  public:
   OptionLabel(QWidget* parent, const QString& name, const QString& caption, QRect tw,
-              std::function<void()> onClick)
+              bool checked, std::function<void()> onClick)
       : Caption(caption, parent), onClick_(std::move(onClick)) {
     setObjectName(name);
     setGeometry(twRect(tw.x(), tw.y(), tw.width(), tw.height()));
     setAlignment(Qt::AlignCenter);
     setColour(this, QPalette::WindowText, Qt::black);
-    makePressable(this, caption);
+    makeChoice(this, caption, checked);
     setFocusPolicy(Qt::NoFocus);  // reached with the arrow keys, not with Tab
   }
 
@@ -99,9 +100,30 @@ QString imageName(int n) { return QStringLiteral("Image%1").arg(n); }
 
 }  // namespace
 
+QString plotButtonName(int f) {
+  const std::string_view title = formula(f).curveTitle;
+  QString name = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+  name[0] = name[0].toLower();
+  // The title's typo stays on screen; the spoken name says the right one.
+  name.replace(QLatin1String("NCSA"), QLatin1String("NSCA"));
+  // French elides "de" before a vowel: "de la formule d'Epley".
+  static const QString vowels = QStringLiteral("AEIOUYÉaeiouyé");
+  for (qsizetype i = name.indexOf(QLatin1String("de ")); i >= 0;
+       i = name.indexOf(QLatin1String("de "), i + 1))
+    if ((i == 0 || name[i - 1] == QLatin1Char(' ')) && i + 3 < name.size() &&
+        vowels.contains(name[i + 3]))
+      name.replace(i, 3, QStringLiteral("d'"));
+  return QStringLiteral("Tracer la ") + name;
+}
+
+namespace {
+
+}  // namespace
+
 GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
     : FramedWindow(kClientWidth, kClientHeight, parent), cells_(std::move(cells)) {
   setObjectName(QStringLiteral("Form3"));
+  setTitle(QStringLiteral("T.R.I.X. – Graphique"), false);
   setAttribute(Qt::WA_DeleteOnClose);
   setPlacement(Placement::SystemDefault);
   client()->setPainter([](QPainter& p, const QRect& r) {
@@ -209,10 +231,7 @@ void GraphWindow::buildButtons() {
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
         QRect(7440, b.top, 990, b.height), QPoint(7440, faceTop), FaceSize::Wide,
         imageName(b.releasedImage), imageName(b.pressedImage), T::Press);
-    const std::string_view title = formula(b.formula).curveTitle;
-    QString name = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
-    name[0] = name[0].toLower();
-    button->setAccessibleName(QStringLiteral("Tracer la ") + name);
+    button->setAccessibleName(plotButtonName(b.formula));
     setTabOrder(previous, button);
     previous = button;
     connect(button, &ImageButton::triggered, this, [this, f = b.formula] { plot(f); });
@@ -242,23 +261,25 @@ void GraphWindow::buildMenus() {
   };
 
   colourMenu_ = menu("Picture2", QRect(120, 1350, 990, 1455));
+  colourMenu_->setAccessibleName(QStringLiteral("Couleur"));
   pictures(colourMenu_, {{12, 0}, {11, 240}, {13, 720}, {14, 1080}});
   for (int i = 1; i <= 4; ++i) {
     const auto s = static_cast<Scheme>(i);
     new OptionLabel(colourMenu_, QStringLiteral("Option%1").arg(i),
                     QString::fromLatin1(schemeColours(s).caption),
-                    QRect(0, 75 + 360 * (i - 1), 990, 300), [this, s] {
+                    QRect(0, 75 + 360 * (i - 1), 990, 300), s == scheme_, [this, s] {
                       hideMenu(colourMenu_);
                       applyScheme(s);
                     });
   }
 
   widthMenu_ = menu("Picture3", QRect(1200, 1350, 990, 735));
+  widthMenu_->setAccessibleName(QStringLiteral("Épaisseur de la courbe"));
   pictures(widthMenu_, {{39, 0}, {42, 240}});
   for (int w = 1; w <= 2; ++w)
     new OptionLabel(widthMenu_, QStringLiteral("Option%1").arg(4 + w),
                     QStringLiteral("courbe %1").arg(w), QRect(0, 75 + 360 * (w - 1), 990, 300),
-                    [this, w] {
+                    w == curveWidthPx_, [this, w] {
                       setCurveWidth(w);
                       hideMenu(widthMenu_);
                     });
@@ -273,6 +294,7 @@ void GraphWindow::buildHiddenElements() {
     value->setAlignment(Qt::AlignCenter);
     value->setFocusPolicy(Qt::NoFocus);
     value->setGeometry(twRect(1320 + 600 * (k - 1), 8640, 495, 285));
+    value->hide();  // nor shown to screen readers
     values_[static_cast<size_t>(k - 1)] = value;
   }
   // Image1 .. Image8: the panel and chart pictures of each scheme, stretched.
@@ -286,6 +308,7 @@ void GraphWindow::buildHiddenElements() {
       if (chartPicture) art::paintSchemeChart(p, QRectF(r), s);
       else art::paintSchemePanel(p, QRectF(r), s);
     });
+    holder->hide();
   }
   const struct { const char* name; QPoint at; bool ticked; } boxes[] = {
       {"logo1", {9120, 960}, true},
@@ -299,6 +322,7 @@ void GraphWindow::buildHiddenElements() {
     box->move(twPoint(b.at.x(), b.at.y()));
     box->setChecked(b.ticked);
     box->setFocusPolicy(Qt::NoFocus);  // never seen: out of the Tab cycle
+    box->hide();
     if (b.ticked) logo1_ = box;
   }
 }
@@ -340,6 +364,20 @@ void GraphWindow::plot(int f) {
   title_->setText(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
   title_->adjustSize();
   area_->update();
+  // The chart's text: its title and its points.
+  area_->setAccessibleName(curveTitle());
+  area_->setAccessibleDescription(pointsText());
+  speech::announce(this, curveTitle() + QStringLiteral(". ") + pointsText());
+}
+
+QString GraphWindow::pointsText() const {
+  QStringList points;
+  for (int k = 1; k <= curve::kPoints; ++k)
+    points << QStringLiteral("%1 %2 : %3 kg")
+                  .arg(k)
+                  .arg(k == 1 ? QStringLiteral("rep") : QStringLiteral("reps"))
+                  .arg(values_[static_cast<size_t>(k - 1)]->text());
+  return points.join(QStringLiteral(" ; "));
 }
 
 bool GraphWindow::closeMenus() {
@@ -360,6 +398,9 @@ void GraphWindow::hideMenu(QWidget* menu) {
 
 void GraphWindow::applyScheme(Scheme s) {
   scheme_ = s;
+  for (int i = 1; i <= 4; ++i)
+    if (auto* o = colourMenu_->findChild<QWidget*>(QStringLiteral("Option%1").arg(i)))
+      tellChecked(o, static_cast<Scheme>(i) == s);
   setColour(title_, QPalette::WindowText, schemeColours(s).title);
   schemePictures_ = logo1_->isChecked();
   panel_->update();
@@ -368,6 +409,9 @@ void GraphWindow::applyScheme(Scheme s) {
 
 void GraphWindow::setCurveWidth(int px) {
   curveWidthPx_ = px;
+  for (int w = 1; w <= 2; ++w)
+    if (auto* o = widthMenu_->findChild<QWidget*>(QStringLiteral("Option%1").arg(4 + w)))
+      tellChecked(o, w == px);
   area_->update();
 }
 

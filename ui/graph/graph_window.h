@@ -19,6 +19,9 @@ class QLineEdit;
 
 namespace trix {
 
+// The spoken name of formula f's plot button: "Tracer la courbe de la formule d'Epley".
+QString plotButtonName(int f);
+
 class GraphWindow : public FramedWindow {
   Q_OBJECT
  public:
@@ -35,6 +38,9 @@ class GraphWindow : public FramedWindow {
   // True while the chart panels show the scheme's pictures rather than the
   // window's background.
   bool showsSchemePictures() const { return schemePictures_; }
+
+  // The plotted points as a screen reader hears them: "1 rep : 117 kg ; 2 reps : …".
+  QString pointsText() const;
 
   // The chart as the screen shows it now.
   chart::Style chartStyle() const;

@@ -13,6 +13,7 @@
 #include "ui/labels.h"
 #include "ui/main/result_grid.h"
 #include "ui/shell/pressable.h"
+#include "ui/shell/speech.h"
 
 namespace trix {
 
@@ -197,6 +198,8 @@ ClickableLabel* FormulaCaptions::captionAt(QPoint inParent) const {
 
 void FormulaCaptions::select(int f) {
   infos_->setText(displayText(formula(f).infoText));
+  // The focus stays on the caption: the text is read out where it appears.
+  speech::announce(infos_, infos_->text());
   for (int g = 1; g <= kFormulaCount; ++g) {
     const auto at = static_cast<size_t>(g);
     setMarked(first_[at], firstBox_[at], g == f);

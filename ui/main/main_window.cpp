@@ -21,6 +21,7 @@
 #include "ui/shell/artwork.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
+#include "ui/shell/speech.h"
 
 namespace trix {
 
@@ -237,7 +238,23 @@ void MainWindow::loadTextChanged(const QString& text) {
 void MainWindow::repsPicked(int index) {
   const PickOutcome outcome = session_.pick(index + 1);
   showModel();
-  if (outcome.message && presentMessage_) presentMessage_(this, *outcome.message);
+  if (outcome.message) {
+    if (presentMessage_) presentMessage_(this, *outcome.message);
+    return;
+  }
+  // The box speaks for itself; results are told in one short sentence.
+  speech::announce(this, resultsSentence(session_.grid(), index + 1));
+}
+
+QString resultsSentence(const GridModel& grid, int reps) {
+  const auto range = maxiRange(grid);
+  if (!range) return {};
+  const QString count = reps == 1 ? QStringLiteral("1 rep") : QStringLiteral("%1 reps").arg(reps);
+  const QString low = QString::fromStdString(range->lowest);
+  const QString high = QString::fromStdString(range->highest);
+  return QStringLiteral("Résultats pour %1 : maxi théorique ").arg(count) +
+         (low == high ? low + QStringLiteral(" kg.")
+                      : QStringLiteral("de %1 à %2 kg.").arg(low, high));
 }
 
 void MainWindow::showModel() {

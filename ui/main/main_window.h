@@ -85,6 +85,10 @@ class MainWindow : public FramedWindow {
   bool timersStarted_ = false;
 };
 
+// What a screen reader hears once a pick has computed: the count and the
+// range of the estimated maxima, as the cells show them.
+QString resultsSentence(const GridModel& grid, int reps);
+
 // Shows the message in a modal information box.
 void showMessageBox(QWidget* parent, const Message& message);
 

@@ -6,12 +6,14 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleHints>
 #include <QTextLayout>
 #include <optional>
 
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
+#include "ui/shell/speech.h"
 
 namespace trix {
 
@@ -111,6 +113,17 @@ void CellEditor::keyPressEvent(QKeyEvent* e) {
       e->accept();
       return;
     }
+  }
+  // Home and End go along the row, with Ctrl through the whole grid; with
+  // Shift they still select inside the cell.
+  if ((mods == Qt::NoModifier || mods == Qt::ControlModifier) &&
+      (e->key() == Qt::Key_Home || e->key() == Qt::Key_End)) {
+    const bool home = e->key() == Qt::Key_Home;
+    if (ResultCell* next = mods == Qt::NoModifier ? grid_->rowEnd(grid_->current(), home)
+                                                  : grid_->gridEnd(home))
+      grid_->setCurrent(next, true);
+    e->accept();
+    return;
   }
   QLineEdit::keyPressEvent(e);
 }
@@ -278,6 +291,8 @@ ResultGrid::ResultGrid(QWidget* parent) : QWidget(parent), editor_(nullptr) {
 
   // One Tab stop: the focus goes to the editor in the current cell.
   editor_ = new CellEditor(this);
+  // Screen readers hear the cell, not the editor that moves through the cells.
+  speech::redirect(editor_, [this](QAccessibleEvent* e) { editorAccessibilityEvent(e); });
   setFocusPolicy(Qt::TabFocus);
   setFocusProxy(editor_);
   setAccessibleName(QStringLiteral("Tableau des estimations"));
@@ -302,8 +317,9 @@ bool ResultGrid::covers(const ResultCell* c) const {
   return c && cover_ && !cover_->isHidden() && cover_->geometry().contains(c->geometry());
 }
 
+// Screen readers read a cell's text when they reach it: a change of the
+// grid is not told cell by cell, which would flood them.
 void ResultGrid::display(const GridModel& model) {
-  const bool tell = QAccessible::isActive();
   QRegion dirty;
   bool editorChanged = false;
   // Row by row, left to right: each changed cell extends the region at its end.
@@ -320,17 +336,8 @@ void ResultGrid::display(const GridModel& model) {
       c->highlighted_ = m.highlighted;
       if (c == current_) editorChanged = true;
       else dirty += c->rect_;
-      if (markChanged && tell) {
-        QAccessibleEvent ev(c, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&ev);
-      }
       if (textChanged) {
-        const QString old = c->text_;
         c->text_ = QString::fromStdString(m.text);
-        if (tell) {
-          QAccessibleTextUpdateEvent ev(c, 0, old, c->text_);
-          QAccessible::updateAccessibility(&ev);
-        }
         emit c->textChanged(c->text_);
       }
     }
@@ -350,16 +357,48 @@ void ResultGrid::setCurrent(ResultCell* c, bool selectAll) {
   if (!c) return;
   ResultCell* old = current_;
   current_ = c;
-  if (old != c) {
-    if (old) update(old->rect_);
-    editor_->setGeometry(c->rect_);
+  {
+    // What the editor tells on its way is not the user's doing.
+    const QScopedValueRollback<bool> moving(moving_, true);
+    if (old != c) {
+      if (old) update(old->rect_);
+      editor_->setGeometry(c->rect_);
+    }
+    syncEditor();
+    if (selectAll) editor_->selectAll();
   }
-  syncEditor();
-  if (selectAll) editor_->selectAll();
-  // The editor carries the cell's name: a screen reader hears the cell reached.
-  if (old != c && editor_->hasFocus() && QAccessible::isActive()) {
-    QAccessibleEvent ev(editor_, QAccessible::Focus);
-    QAccessible::updateAccessibility(&ev);
+  // A screen reader hears the cell reached.
+  if (old != c && editor_->hasFocus()) tellFocus();
+}
+
+void ResultGrid::tellFocus() {
+  if (!QAccessible::isActive() || !current_) return;
+  QAccessibleEvent ev(current_, QAccessible::Focus);
+  QAccessible::updateAccessibility(&ev);
+}
+
+// The editor's events, told as the current cell's.
+void ResultGrid::editorAccessibilityEvent(QAccessibleEvent* e) {
+  if (!current_ || moving_) return;
+  switch (e->type()) {
+    case QAccessible::Focus:
+      tellFocus();
+      break;
+    case QAccessible::TextSelectionChanged: {
+      const auto* s = static_cast<QAccessibleTextSelectionEvent*>(e);
+      QAccessibleTextSelectionEvent ev(current_, s->selectionStart(), s->selectionEnd());
+      ev.setCursorPosition(s->cursorPosition());
+      QAccessible::updateAccessibility(&ev);
+      break;
+    }
+    case QAccessible::TextCaretMoved: {
+      QAccessibleTextCursorEvent ev(
+          current_, static_cast<QAccessibleTextCursorEvent*>(e)->cursorPosition());
+      QAccessible::updateAccessibility(&ev);
+      break;
+    }
+    default:  // its text and name are the cell's
+      break;
   }
 }
 
@@ -373,11 +412,6 @@ void ResultGrid::syncEditor() {
     editor_->setPalette(pal);
   }
   if (editor_->text() != c->text_) editor_->setText(c->text_);
-  const QString name = cellAccessibleName(c->formula_, c->row_);
-  if (editor_->accessibleName() != name) editor_->setAccessibleName(name);
-  const QString description = cellAccessibleDescription(c->highlighted_);
-  if (editor_->accessibleDescription() != description)
-    editor_->setAccessibleDescription(description);
 }
 
 ResultCell* ResultGrid::neighbour(const ResultCell* c, Direction d) const {
@@ -403,6 +437,23 @@ ResultCell* ResultGrid::neighbour(const ResultCell* c, Direction d) const {
     }
   }
   return nullptr;
+}
+
+ResultCell* ResultGrid::rowEnd(const ResultCell* c, bool first) const {
+  if (!c) return nullptr;
+  ResultCell* found = nullptr;
+  for (const int f : kScreenOrder) {
+    ResultCell* n = cell(f, c->row_);
+    if (!n || covers(n)) continue;
+    if (first) return n;
+    found = n;
+  }
+  return found;
+}
+
+ResultCell* ResultGrid::gridEnd(bool first) const {
+  ResultCell* corner = cell(kScreenOrder.front(), first ? 1 : GridModel::rows(kScreenOrder.front()));
+  return covers(corner) ? nullptr : corner;
 }
 
 ResultCell* ResultGrid::cellAt(const QPoint& p) const {

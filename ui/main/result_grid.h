@@ -6,9 +6,13 @@
 // small object named like the cell (`Rst1A`) that tells what it shows.
 //
 // Keyboard: the grid is one Tab stop. Inside it the arrow keys move from
-// cell to cell (skipping the cells the warning overlay hides), the cell
-// reached has its whole text selected; Shift with the arrows, Home and End
-// select within the cell; Ctrl+C copies.
+// cell to cell (skipping the cells the warning overlay hides), Home and End
+// to the ends of the row, Ctrl+Home and Ctrl+End to the grid's first and
+// last cells; the cell reached has its whole text selected. Shift with the
+// arrows, Home and End selects within the cell; Ctrl+C copies.
+//
+// Screen readers see a table whose cells take the focus, each with its
+// column and row headers; the moving editor is not shown to them.
 
 #include <QLineEdit>
 #include <QPixmap>
@@ -18,6 +22,8 @@
 #include <memory>
 
 #include "engine/grid.h"
+
+class QAccessibleEvent;
 
 namespace trix {
 
@@ -119,6 +125,10 @@ class ResultGrid : public QWidget {
   enum class Direction { Up, Down, Left, Right };
   // The nearest cell from c in that direction that the overlay does not hide, or null.
   ResultCell* neighbour(const ResultCell* c, Direction d) const;
+  // The first or last cell of c's row that the overlay does not hide.
+  ResultCell* rowEnd(const ResultCell* c, bool first) const;
+  // The grid's first cell (Rst11A) or last (Rst11S), unless hidden.
+  ResultCell* gridEnd(bool first) const;
   // The cell under a point of the grid, or null.
   ResultCell* cellAt(const QPoint& p) const;
 
@@ -146,6 +156,8 @@ class ResultGrid : public QWidget {
  private:
   friend class CellEditor;
   void forwardToEditor(QMouseEvent* e);
+  void tellFocus();
+  void editorAccessibilityEvent(QAccessibleEvent* e);
   void placeEditorForMouse(ResultCell* c);
   void syncEditor();
   void paintCellText(QPainter& p, const ResultCell& c);
@@ -157,6 +169,7 @@ class ResultGrid : public QWidget {
   QPointer<QWidget> cover_;
   bool sunken_ = true;
   bool forwarding_ = false;  // a press on a painted cell went to the editor
+  bool moving_ = false;      // the editor is being moved or refilled
 
   QFont regular_;
   QFont bold_;
@@ -174,9 +187,13 @@ class ResultGrid : public QWidget {
   bool frameSunken_ = true;
 };
 
-// Name of the cell as a screen reader says it: column caption and row
-// caption, e.g. "EPLEY, 5 reps". Its description says when it is highlighted.
-QString cellAccessibleName(int f, int k);
+// A cell as a screen reader says it: its column's formula, its row and its
+// value with the unit, e.g. "EPLEY, 2 reps, 109,383 kg" ("vide" when empty).
+// Its description says when it is in the row of the count done.
+QString cellAccessibleName(int f, int k, const QString& text);
 QString cellAccessibleDescription(bool highlighted);
+// Column and row headers as a screen reader says them: "EPLEY", "maxi théorique".
+QString columnHeaderName(int f);
+QString rowHeaderName(int k);
 
 }  // namespace trix

@@ -1,12 +1,13 @@
 // What screen readers see of the result grid: a table of 13 columns (in
-// screen order) and 19 rows whose 144 cells are read-only cells named by
-// their column and row captions, with their text as value. The line editor
-// that carries the keyboard focus is the table's last child and bears the
-// name of the cell it is in.
+// screen order) and 19 rows whose 144 cells are read-only cells that take
+// the focus, named by their column, row and value, each with its column and
+// row header. The line editor that carries the keyboard focus is not part
+// of the table: its events are told as the current cell's.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <array>
 #include <mutex>
 #include <vector>
 
@@ -54,6 +55,44 @@ int readingIndex(int f, int k) {
   return -1;
 }
 
+class GridAccessible;
+
+// A column or row header: not a widget, only a name in the table.
+class HeaderAccessible : public QAccessibleInterface {
+ public:
+  HeaderAccessible(ResultGrid* grid, QAccessible::Role role, QString name)
+      : grid_(grid), role_(role), name_(std::move(name)) {}
+  bool isValid() const override { return !grid_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return isValid() ? grid_->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* parent() const override {
+    return isValid() ? QAccessible::queryAccessibleInterface(grid_) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? name_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return role_; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.readOnly = true;
+    s.invisible = true;  // the captions show it; the header is only heard
+    return s;
+  }
+
+ private:
+  QPointer<ResultGrid> grid_;
+  QAccessible::Role role_;
+  QString name_;
+};
+
 class CellAccessible : public QAccessibleInterface,
                        public QAccessibleTextInterface,
                        public QAccessibleTableCellInterface {
@@ -77,7 +116,8 @@ class CellAccessible : public QAccessibleInterface,
   QString text(QAccessible::Text t) const override {
     if (!isValid()) return {};
     switch (t) {
-      case QAccessible::Name: return cellAccessibleName(cell_->formula(), cell_->row());
+      case QAccessible::Name:
+        return cellAccessibleName(cell_->formula(), cell_->row(), cell_->text());
       case QAccessible::Value: return cell_->text();
       case QAccessible::Description: return cellAccessibleDescription(cell_->highlighted());
       default: return {};
@@ -105,8 +145,9 @@ class CellAccessible : public QAccessibleInterface,
     return s;
   }
 
+  // No text interface: readers would speak the bare number from it, where
+  // the name says the formula, the row and the unit.
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     if (t == QAccessible::TableCellInterface)
       return static_cast<QAccessibleTableCellInterface*>(this);
     return nullptr;
@@ -170,10 +211,10 @@ class CellAccessible : public QAccessibleInterface,
 
   // Table cell.
   int columnExtent() const override { return 1; }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override;
   int columnIndex() const override { return isValid() ? screenColumn(cell_->formula()) : -1; }
   int rowExtent() const override { return 1; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override;
   int rowIndex() const override { return isValid() ? cell_->row() - 1 : -1; }
   bool isSelected() const override { return false; }
   QAccessibleInterface* table() const override { return parent(); }
@@ -190,37 +231,50 @@ class CellAccessible : public QAccessibleInterface,
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit GridAccessible(ResultGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+  ~GridAccessible() override {
+    for (const QAccessible::Id id : headers_)
+      if (id) QAccessible::deleteAccessibleInterface(id);
+  }
 
   ResultGrid* grid() const { return static_cast<ResultGrid*>(widget()); }
 
-  int childCount() const override { return static_cast<int>(readingOrder().size()) + 1; }
+  int childCount() const override { return static_cast<int>(readingOrder().size()); }
   QAccessibleInterface* child(int index) const override {
     const auto& order = readingOrder();
-    if (index >= 0 && index < static_cast<int>(order.size())) {
-      const auto [f, k] = order[static_cast<size_t>(index)];
-      return QAccessible::queryAccessibleInterface(grid()->cell(f, k));
-    }
-    if (index == static_cast<int>(order.size()))
-      return QAccessible::queryAccessibleInterface(grid()->editor());
-    return nullptr;
+    if (index < 0 || index >= static_cast<int>(order.size())) return nullptr;
+    const auto [f, k] = order[static_cast<size_t>(index)];
+    return QAccessible::queryAccessibleInterface(grid()->cell(f, k));
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     if (!child) return -1;
-    QObject* o = child->object();
-    if (o == grid()->editor()) return static_cast<int>(readingOrder().size());
-    if (auto* c = qobject_cast<ResultCell*>(o); c && c->grid() == grid())
+    if (auto* c = qobject_cast<ResultCell*>(child->object()); c && c->grid() == grid())
       return readingIndex(c->formula(), c->row());
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     ResultCell* c = grid()->cellAt(grid()->mapFromGlobal(QPoint(x, y)));
-    if (!c) return nullptr;
-    if (c == grid()->current()) return QAccessible::queryAccessibleInterface(grid()->editor());
-    return QAccessible::queryAccessibleInterface(c);
+    return c ? QAccessible::queryAccessibleInterface(c) : nullptr;
   }
   QAccessibleInterface* focusChild() const override {
-    return grid()->editor()->hasFocus() ? QAccessible::queryAccessibleInterface(grid()->editor())
-                                        : nullptr;
+    return grid()->editor()->hasFocus() && grid()->current()
+               ? QAccessible::queryAccessibleInterface(grid()->current())
+               : nullptr;
+  }
+
+  // The header of a screen column (0..12) or of a row (0..18), made at first use.
+  QAccessibleInterface* header(Qt::Orientation o, int index) {
+    const int count = o == Qt::Horizontal ? kFormulaCount : kMaxReps;
+    if (index < 0 || index >= count) return nullptr;
+    QAccessible::Id& id = headers_[static_cast<size_t>(o == Qt::Horizontal ? index
+                                                                            : kFormulaCount + index)];
+    if (!id) {
+      const bool column = o == Qt::Horizontal;
+      id = QAccessible::registerAccessibleInterface(new HeaderAccessible(
+          grid(), column ? QAccessible::ColumnHeader : QAccessible::RowHeader,
+          column ? columnHeaderName(kScreenOrder[static_cast<size_t>(index)])
+                 : rowHeaderName(index + 1)));
+    }
+    return QAccessible::accessibleInterface(id);
   }
 
   void* interface_cast(QAccessible::InterfaceType t) override {
@@ -259,7 +313,22 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   bool unselectRow(int) override { return false; }
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  std::array<QAccessible::Id, kFormulaCount + kMaxReps> headers_{};
 };
+
+QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
+  auto* table = static_cast<GridAccessible*>(parent());
+  QAccessibleInterface* h = table ? table->header(Qt::Horizontal, columnIndex()) : nullptr;
+  return h ? QList<QAccessibleInterface*>{h} : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const {
+  auto* table = static_cast<GridAccessible*>(parent());
+  QAccessibleInterface* h = table ? table->header(Qt::Vertical, rowIndex()) : nullptr;
+  return h ? QList<QAccessibleInterface*>{h} : QList<QAccessibleInterface*>{};
+}
 
 QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
   if (className == QLatin1String("trix::ResultGrid") && object && object->isWidgetType())
@@ -271,8 +340,15 @@ QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
-QString cellAccessibleName(int f, int k) {
-  return columnCaption(f) + QStringLiteral(", ") + fromView(rowCaption(k));
+QString columnHeaderName(int f) { return columnCaption(f); }
+
+QString rowHeaderName(int k) {
+  return k == 1 ? QStringLiteral("maxi théorique") : fromView(rowCaption(k));
+}
+
+QString cellAccessibleName(int f, int k, const QString& text) {
+  return columnHeaderName(f) + QStringLiteral(", ") + rowHeaderName(k) + QStringLiteral(", ") +
+         (text.isEmpty() ? QStringLiteral("vide") : text + QStringLiteral(" kg"));
 }
 
 QString cellAccessibleDescription(bool highlighted) {

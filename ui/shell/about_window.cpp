@@ -66,11 +66,13 @@ void TickBox::paintEvent(QPaintEvent*) {
 AboutWindow::AboutWindow(QWidget* parent)
     : FramedWindow(kClientWidthTw, kCollapsedOuterTw - 2 * 15, parent) {
   setObjectName(QStringLiteral("Form2"));
+  setTitle(QStringLiteral("T.R.I.X. – À propos"), true);
   setAttribute(Qt::WA_DeleteOnClose);
   client()->setPainter([](QPainter& p, const QRect& r) {
     art::paintBody(p, QRectF(r));
     art::paintTitleBand(p, QRectF(r.left(), r.top(), r.width(), art::kTitleBandPx));
   });
+  client()->setReadInPlaceOrder();
   QWidget* c = client();
 
   // Back to front.
@@ -104,8 +106,9 @@ AboutWindow::AboutWindow(QWidget* parent)
                    art::paintEmblem(p, r.adjusted(10, 10, -10, -10));
                  },
                  c, true);
-  new ArtPicture(QStringLiteral("Image3"), twRect(240, 3120, 6360, 1110),
-                 &art::paintStartupWarning, c);
+  auto* warning = new ArtPicture(QStringLiteral("Image3"), twRect(240, 3120, 6360, 1110),
+                                 &art::paintStartupWarning, c);
+  warning->setAccessibleName(art::startupWarningLines().join(QLatin1Char(' ')));
   band_ = new ArtPicture(QStringLiteral("Image4"), twRect(0, kCollapsedBandTopTw, kClientWidthTw, 390),
                          &art::paintBottomBand, c);
   auto* reminder = caption(

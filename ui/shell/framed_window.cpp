@@ -1,14 +1,54 @@
 #include "ui/shell/framed_window.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
 
 namespace trix {
+
+namespace {
+
+class PlaceOrderAccessible : public QAccessibleWidget {
+ public:
+  explicit PlaceOrderAccessible(QWidget* w) : QAccessibleWidget(w) {}
+  QAccessibleInterface* child(int index) const override {
+    const QList<QAccessibleInterface*> all = ordered();
+    return index >= 0 && index < all.size() ? all[index] : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(ordered().indexOf(const_cast<QAccessibleInterface*>(child)));
+  }
+
+ private:
+  QList<QAccessibleInterface*> ordered() const {
+    QList<QAccessibleInterface*> all;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+      if (QAccessibleInterface* c = QAccessibleWidget::child(i)) all << c;
+    std::stable_sort(all.begin(), all.end(), [](QAccessibleInterface* a, QAccessibleInterface* b) {
+      const QRect ra = a->rect();
+      const QRect rb = b->rect();
+      return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    });
+    return all;
+  }
+};
+
+QAccessibleInterface* framedWindowFactory(const QString& className, QObject* object) {
+  Q_UNUSED(className);
+  if (auto* c = qobject_cast<ClientArea*>(object); c && c->readsInPlaceOrder())
+    return new PlaceOrderAccessible(c);
+  auto* w = qobject_cast<FramedWindow*>(object);
+  if (!w) return nullptr;
+  return new QAccessibleWidget(w, w->isDialogRole() ? QAccessible::Dialog : QAccessible::Window);
+}
+
+}  // namespace
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -33,10 +73,18 @@ FramedWindow::FramedWindow(int clientWidthTw, int clientHeightTw, QWidget* paren
       client_(new ClientArea(this)) {
   client_->setObjectName(QStringLiteral("client"));
   // No caption is drawn; the task bar and the window list still need a name.
-  setWindowTitle(QStringLiteral("T.R.I.X."));
+  static const bool installed = (QAccessible::installFactory(framedWindowFactory), true);
+  Q_UNUSED(installed);
+  setTitle(QStringLiteral("T.R.I.X."), false);
   setFont(windowFont());
   client_->setFont(windowFont());
   fixSize(twSize(clientWidthTw, clientHeightTw));
+}
+
+void FramedWindow::setTitle(const QString& title, bool dialog) {
+  dialogRole_ = dialog;
+  setWindowTitle(title);
+  setAccessibleName(title);
 }
 
 void FramedWindow::fixSize(QSize clientPx) {

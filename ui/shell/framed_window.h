@@ -15,12 +15,17 @@ class ClientArea : public QWidget {
   using Painter = std::function<void(QPainter&, const QRect&)>;
   explicit ClientArea(QWidget* parent);
   void setPainter(Painter painter);
+  // Screen readers take the elements top to bottom, then left to right,
+  // whatever their order in front of one another.
+  void setReadInPlaceOrder() { placeOrder_ = true; }
+  bool readsInPlaceOrder() const { return placeOrder_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   Painter painter_;
+  bool placeOrder_ = false;
 };
 
 class FramedWindow : public QWidget {
@@ -30,6 +35,11 @@ class FramedWindow : public QWidget {
   FramedWindow(int clientWidthTw, int clientHeightTw, QWidget* parent = nullptr);
 
   ClientArea* client() const { return client_; }
+
+  // What the window is to screen readers and the task bar: its title (also
+  // its accessible name), and whether it is a dialog or a frame.
+  void setTitle(const QString& title, bool dialog);
+  bool isDialogRole() const { return dialogRole_; }
 
   // Outer height in twips (border included); the top edge stays where it is.
   void setOuterHeightTwips(int outerTw);
@@ -72,6 +82,7 @@ class FramedWindow : public QWidget {
   ClientArea* client_;
   Placement placement_ = Placement::Centred;
   bool placed_ = false;
+  bool dialogRole_ = false;
 };
 
 }  // namespace trix

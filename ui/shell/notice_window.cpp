@@ -85,7 +85,7 @@ NoticeWindow::NoticeWindow(QWidget* parent)
   // A screen reader hears the notice once, when it opens (the focus lands
   // on "OK" inside it); the count's labels keep fixed accessible names so
   // that its changes every second are not announced.
-  setAccessibleName(QStringLiteral("T.R.I.X."));
+  setTitle(QStringLiteral("T.R.I.X. – Avertissement"), true);
   setAccessibleDescription(art::startupWarningLines().join(QLatin1Char(' ')) +
                            QStringLiteral(" Lancement automatique de l'application dans 8 secondes."));
   sentence->setAccessibleName(QStringLiteral("Lancement automatique de l'application"));

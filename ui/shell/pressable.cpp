@@ -12,11 +12,14 @@ namespace trix {
 namespace {
 
 const char* const kPressable = "trixPressable";
+const char* const kChecked = "trixChecked";  // set on choices only
 
 // A push-button to screen readers; its press action is what Space does.
 class PressableAccessible : public QAccessibleWidget {
  public:
-  explicit PressableAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+  explicit PressableAccessible(QWidget* w)
+      : QAccessibleWidget(w, w->property(kChecked).isValid() ? QAccessible::RadioButton
+                                                             : QAccessible::Button) {}
 
   QStringList actionNames() const override {
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
@@ -31,6 +34,10 @@ class PressableAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.focusable = widget()->isEnabled();
+    if (const QVariant checked = widget()->property(kChecked); checked.isValid()) {
+      s.checkable = true;
+      s.checked = checked.toBool();
+    }
     return s;
   }
 };
@@ -49,6 +56,20 @@ void makePressable(QWidget* w, const QString& accessibleName) {
   w->setProperty(kPressable, true);
   w->setFocusPolicy(Qt::TabFocus);
   w->setAccessibleName(accessibleName);
+}
+
+void makeChoice(QWidget* w, const QString& accessibleName, bool checked) {
+  w->setProperty(kChecked, checked);
+  makePressable(w, accessibleName);
+}
+
+void tellChecked(QWidget* w, bool checked) {
+  if (w->property(kChecked).toBool() == checked) return;
+  w->setProperty(kChecked, checked);
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent ev(w, changed);
+  QAccessible::updateAccessibility(&ev);
 }
 
 bool isActivationKey(const QKeyEvent* e) {

@@ -19,6 +19,12 @@ namespace trix {
 // classes keep the toolkit's accessible interfaces.
 void makePressable(QWidget* w, const QString& accessibleName);
 
+// Makes `w` such a button that is one of a group of choices: a radio item
+// to screen readers, checked while `checked` says so. Call
+// tellChecked(w, on) when its state changes.
+void makeChoice(QWidget* w, const QString& accessibleName, bool checked);
+void tellChecked(QWidget* w, bool checked);
+
 // Space, Return or Enter, not repeated by a held key.
 bool isActivationKey(const QKeyEvent* e);
 
