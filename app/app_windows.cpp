@@ -160,7 +160,8 @@ void AppWindows::print() {
       sheetContent(graph_->curveTitle(), graph_->segments(), main_->cellReader()), graph_);
   // A failure shows its own box; a success is only heard.
   if (outcome == PrintOutcome::Printed && graph_)
-    speech::announce(graph_, QStringLiteral("Page envoyée à l'imprimante."));
+    speech::announce(graph_, QStringLiteral("Page envoyée à l'imprimante « %1 ».")
+                                 .arg(printer_->lastPrinter()));
   else if (outcome == PrintOutcome::SavedAsPdf && graph_)
     speech::announce(graph_, QStringLiteral("Page enregistrée en PDF."));
 }

@@ -377,29 +377,10 @@ void ResultGrid::tellFocus() {
   QAccessible::updateAccessibility(&ev);
 }
 
-// The editor's events, told as the current cell's.
+// The editor's events: its focus is the current cell's; its text, caret and
+// selection are the cell's own business (readers read the cell's name).
 void ResultGrid::editorAccessibilityEvent(QAccessibleEvent* e) {
-  if (!current_ || moving_) return;
-  switch (e->type()) {
-    case QAccessible::Focus:
-      tellFocus();
-      break;
-    case QAccessible::TextSelectionChanged: {
-      const auto* s = static_cast<QAccessibleTextSelectionEvent*>(e);
-      QAccessibleTextSelectionEvent ev(current_, s->selectionStart(), s->selectionEnd());
-      ev.setCursorPosition(s->cursorPosition());
-      QAccessible::updateAccessibility(&ev);
-      break;
-    }
-    case QAccessible::TextCaretMoved: {
-      QAccessibleTextCursorEvent ev(
-          current_, static_cast<QAccessibleTextCursorEvent*>(e)->cursorPosition());
-      QAccessible::updateAccessibility(&ev);
-      break;
-    }
-    default:  // its text and name are the cell's
-      break;
-  }
+  if (e->type() == QAccessible::Focus && !moving_) tellFocus();
 }
 
 // The editor shows the current cell as the grid would paint it.

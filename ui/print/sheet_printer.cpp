@@ -94,6 +94,7 @@ PrintOutcome SheetPrinter::print(const SheetContent& content, QWidget* parent) {
   sheet_->fill(content, services_.now ? services_.now() : QDateTime::currentDateTime());
   QByteArray pdf;
   const Outcome outcome = send(content.title, pdf);
+  lastPrinter_ = QString::fromStdString(outcome.printer);
   if (outcome.sent()) return PrintOutcome::Printed;
   if (ending_) return PrintOutcome::NotPrinted;  // no dialog while the program ends
   return offerPdf(outcome, pdf, parent);

@@ -56,6 +56,8 @@ class SheetPrinter {
   PrintOutcome print(const SheetContent& content, QWidget* parent);
 
   bool busy() const { return busy_; }
+  // The printer the last print went to, or was refused by (empty when none).
+  const QString& lastPrinter() const { return lastPrinter_; }
   // The sheet, made at the first print.
   PrintSheet* sheet() const { return sheet_.get(); }
 
@@ -71,6 +73,7 @@ class SheetPrinter {
 
   PrintServices services_;
   std::unique_ptr<PrintSheet> sheet_;
+  QString lastPrinter_;
   bool busy_ = false;
   bool ending_ = false;  // the program ended while a print was being sent
 };

@@ -1,0 +1,262 @@
+// What screen readers are told, as the program's accessibility events leave
+// it: each thing once, with its context, and no flood.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "app/app_windows.h"
+#include "engine/formulas.h"
+#include "tests/gui/fake_print_system.h"
+#include "ui/graph/graph_window.h"
+#include "ui/main/formula_captions.h"
+#include "ui/main/main_window.h"
+#include "ui/main/result_grid.h"
+#include "ui/shell/speech.h"
+
+using namespace trix;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+struct Heard {
+  QAccessible::Event type;
+  QObject* object;
+  QString name;  // of the object, when the event left the program
+};
+
+class SpeechTest : public ::testing::Test {
+ protected:
+  AppWindows app;
+  MainWindow* main = nullptr;
+  std::vector<Heard> heard;
+  std::vector<Message> boxes;
+
+  void SetUp() override {
+    speech::setSink([this](QAccessibleEvent* e) {
+      QAccessibleInterface* i = e->accessibleInterface();
+      heard.push_back({e->type(), e->object(), i ? i->text(QAccessible::Name) : QString()});
+    });
+    app.openMain();
+    main = app.mainWindow();
+    main->setMessagePresenter([this](QWidget*, const Message& m) { boxes.push_back(m); });
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  }
+  void TearDown() override { speech::setSink({}); }
+
+  template <class T = QWidget>
+  static T* in(QWidget* window, const char* name) {
+    T* t = window->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(t, nullptr) << name;
+    return t;
+  }
+  void settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+  void typeLoad(const char* load) {
+    auto* field = in<QLineEdit>(main, "T1");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QLatin1String(load));
+    settle();
+  }
+  // Picks a count as a keyboard user does: the drop-down opened, Return.
+  // What is heard is what the pick sends, from the key that picks.
+  void pick(int reps) {
+    auto* list = in<QComboBox>(main, "C1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(list->view()->isVisible());
+    list->view()->setCurrentIndex(list->model()->index(reps - 1, 0));
+    settle();
+    heard.clear();
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    settle();
+  }
+  std::vector<QString> announcements() const {
+    std::vector<QString> said;
+    for (const Heard& h : heard)
+      if (h.type == QAccessible::ObjectShow && h.object == speech::announcer(
+                                                                   qobject_cast<QWidget*>(h.object)))
+        said.push_back(h.name);
+    return said;
+  }
+  size_t count(QAccessible::Event type, QObject* object) const {
+    return static_cast<size_t>(std::count_if(heard.begin(), heard.end(), [&](const Heard& h) {
+      return h.type == type && h.object == object;
+    }));
+  }
+};
+
+TEST_F(SpeechTest, TheApplicationIsNamedTrixOnTheBus) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->role(), QAccessible::Application);
+  EXPECT_EQ(a->text(QAccessible::Name), "T.R.I.X.");
+}
+
+// A pick is told in a handful of events: the list's own, then one sentence.
+TEST_F(SpeechTest, APickIsToldOnceAndBriefly) {
+  typeLoad("100");
+  pick(5);
+  EXPECT_LE(heard.size(), 20u);
+  const auto said = announcements();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0], "Résultats pour 5 reps : maxi théorique de 106 à 120 kg.");
+  for (const Heard& h : heard)
+    EXPECT_EQ(qobject_cast<ResultCell*>(h.object), nullptr) << h.name.toStdString();
+
+  // A second pick replaces the results: told as briefly.
+  pick(12);
+  EXPECT_LE(heard.size(), 20u);
+  ASSERT_EQ(announcements().size(), 1u);
+  EXPECT_TRUE(announcements()[0].startsWith("Résultats pour 12 reps : maxi théorique de "));
+}
+
+TEST_F(SpeechTest, ABoxSpeaksForItselfAndOnlyOnce) {
+  for (const char* load : {"600", "1.2.3"}) {
+    SCOPED_TRACE(load);
+    boxes.clear();
+    typeLoad(load);
+    pick(2);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(announcements().empty());
+    EXPECT_LE(heard.size(), 20u);
+  }
+}
+
+// Each move in the grid puts the focus on the cell reached, which says its
+// formula, its row and its value; the editor that moves is never heard.
+TEST_F(SpeechTest, MovesInTheGridAreHeardWithTheirContext) {
+  typeLoad("100");
+  pick(5);
+  ResultGrid& grid = main->grid();
+  grid.cell(2, 1)->setFocus();
+  settle();
+  struct Move {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* cell;
+    const char* name;
+  };
+  const Move moves[] = {
+      {Qt::Key_Right, {}, "Rst3A", "LANDER, maxi théorique, %1 kg"},
+      {Qt::Key_Down, {}, "Rst3B", "LANDER, 2 reps, %1 kg"},
+      {Qt::Key_End, {}, "Rst13B", "Coach en ligne, 2 reps, %1 kg"},
+      {Qt::Key_Home, {}, "Rst11B", "Séries Longues, 2 reps, %1 kg"},
+      {Qt::Key_End, Qt::ControlModifier, "Rst11S", "Séries Longues, 19 reps, %1 kg"},
+      {Qt::Key_Home, Qt::ControlModifier, "Rst11A", "Séries Longues, maxi théorique, %1 kg"},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.cell);
+    heard.clear();
+    QTest::keyClick(grid.editor(), m.key, m.mods);
+    settle();
+    ResultCell* reached = grid.cell(QLatin1String(m.cell));
+    ASSERT_NE(reached, nullptr);
+    EXPECT_TRUE(reached->hasFocus());
+    ASSERT_EQ(count(QAccessible::Focus, reached), 1u);
+    const auto focus = std::find_if(heard.begin(), heard.end(),
+                                    [](const Heard& h) { return h.type == QAccessible::Focus; });
+    EXPECT_EQ(focus->name, QString::fromUtf8(m.name).arg(reached->text()));
+    for (const Heard& h : heard) EXPECT_NE(h.object, grid.editor());
+  }
+  // The count's row says so.
+  grid.cell(2, 5)->setFocus();
+  QAccessibleInterface* marked = QAccessible::queryAccessibleInterface(grid.cell(2, 5));
+  EXPECT_EQ(marked->text(QAccessible::Description), "ligne des répétitions effectuées");
+  // Shift+End still selects inside the cell, and says nothing.
+  heard.clear();
+  QTest::keyClick(grid.editor(), Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(grid.editor()->selectedText(), "100");
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(SpeechTest, AFormulasInformationIsReadWhereItAppears) {
+  auto* caption = in(main, "Label14");  // EPLEY
+  caption->setFocus();
+  heard.clear();
+  QTest::keyClick(caption, Qt::Key_Space);
+  settle();
+  const auto said = announcements();
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0], displayText(formula(2).infoText));
+  EXPECT_TRUE(caption->hasFocus());  // the focus stays where the user is
+}
+
+TEST_F(SpeechTest, TheGraphWindowSpeaks) {
+  auto system = std::make_shared<FakePrintSystem>();
+  PrintServices services;
+  services.printing = system;
+  app.setPrintServices(services);
+  typeLoad("100");
+  pick(5);
+  app.openGraph();
+  GraphWindow* graph = app.graphWindow();
+  graph->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
+  settle();
+
+  // Plotting tells the curve's title and its points; the chart keeps them.
+  heard.clear();
+  auto* plot = in(graph, "Command2");
+  plot->setFocus();
+  QTest::keyClick(plot, Qt::Key_Space);
+  settle();
+  const QString points = graph->pointsText();
+  EXPECT_EQ(points, "1 rep : 116 kg ; 2 reps : 109 kg ; 3 reps : 106 kg ; 4 reps : 103 kg ; "
+                    "5 reps : 100 kg ; 6 reps : 97 kg ; 7 reps : 95 kg ; 8 reps : 92 kg ; "
+                    "9 reps : 90 kg ; 10 reps : 88 kg");
+  ASSERT_EQ(announcements().size(), 1u);
+  EXPECT_EQ(announcements()[0], "Courbe de la formule de Epley. " + points);
+  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(in(graph, "Picture1"));
+  EXPECT_EQ(chart->text(QAccessible::Name), "Courbe de la formule de Epley");
+  EXPECT_EQ(chart->text(QAccessible::Description), points);
+
+  // The options are radio items whose checked state is read and told.
+  struct Option {
+    const char* name;
+    bool checked;
+  };
+  for (const Option& o : {Option{"Option1", false}, Option{"Option2", true},
+                          Option{"Option5", true}, Option{"Option6", false}}) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(in(graph, o.name));
+    EXPECT_EQ(a->role(), QAccessible::RadioButton) << o.name;
+    EXPECT_TRUE(a->state().checkable) << o.name;
+    EXPECT_EQ(a->state().checked, o.checked) << o.name;
+  }
+  heard.clear();
+  auto* colour = in(graph, "Graphique");
+  colour->setFocus();
+  QTest::keyClick(colour, Qt::Key_Space);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // the first option
+  settle();
+  EXPECT_EQ(count(QAccessible::StateChanged, in(graph, "Option1")), 1u);
+  EXPECT_EQ(count(QAccessible::StateChanged, in(graph, "Option2")), 1u);
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(in(graph, "Option1"))->state().checked);
+
+  // What is never seen is not shown to screen readers either.
+  for (const char* hidden : {"Graph1", "Graph10", "logo1", "Logo4", "Image1", "Image8"})
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(in(graph, hidden))->state().invisible)
+        << hidden;
+
+  // A print that reached the printer is told; a failure has its own box.
+  heard.clear();
+  QTest::keyClick(graph, Qt::Key_P, Qt::ControlModifier);
+  QTRY_COMPARE(system->jobs.size(), size_t{1});
+  settle();
+  ASSERT_EQ(announcements().size(), 1u);
+  EXPECT_EQ(announcements()[0], "Page envoyée à l'imprimante « Bureau ».");
+}
+
+}  // namespace
