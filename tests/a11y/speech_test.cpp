@@ -236,10 +236,10 @@ TEST_F(SpeechTest, TheGraphWindowSpeaks) {
     EXPECT_EQ(a->state().checked, o.checked) << o.name;
   }
   heard.clear();
-  auto* colour = in(graph, "Graphique");
-  colour->setFocus();
-  QTest::keyClick(colour, Qt::Key_Space);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // the first option
+  QTest::keyClick(in(graph, "Graphique"), Qt::Key_Space);  // the colour menu
+  QAccessible::queryAccessibleInterface(in(graph, "Option1"))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
   settle();
   EXPECT_EQ(count(QAccessible::StateChanged, in(graph, "Option1")), 1u);
   EXPECT_EQ(count(QAccessible::StateChanged, in(graph, "Option2")), 1u);
