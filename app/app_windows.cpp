@@ -66,6 +66,8 @@ void AppWindows::openAbout() {
   closeOnEscape(about_, [] { return false; });
   returnFocusOnClose(about_);
   about_->show();
+  // Opened from the keyboard in another window, it takes the keyboard.
+  bringToFront(about_);
 }
 
 void AppWindows::openGraph() {

@@ -10,6 +10,7 @@
 #include "ui/labels.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
+#include "ui/shell/speech.h"
 
 namespace trix {
 
@@ -73,6 +74,11 @@ AboutWindow::AboutWindow(QWidget* parent)
     art::paintTitleBand(p, QRectF(r.left(), r.top(), r.width(), art::kTitleBandPx));
   });
   client()->setReadInPlaceOrder();
+  // Readers speak a dialog's longer texts as it opens, not its one-word
+  // ones: the product's name and its address are said here.
+  setAccessibleDescription(QStringLiteral("T.R.I.X. : 144 calculs de référence et représentation "
+                                          "graphique. Contact : %1.")
+                               .arg(QString::fromLatin1(kContact)));
   QWidget* c = client();
 
   // Back to front.
@@ -134,6 +140,8 @@ void AboutWindow::applyBox() {
   const bool grow = box_->isChecked();
   setOuterHeightTwips(grow ? kExpandedOuterTw : kCollapsedOuterTw);
   band_->move(0, px(grow ? kExpandedBandTopTw : kCollapsedBandTopTw));
+  // The warning it reveals is read out; the focus stays on the box.
+  if (grow) speech::announce(this, art::startupWarningLines().join(QLatin1Char(' ')));
 }
 
 }  // namespace trix
