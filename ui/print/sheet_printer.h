@@ -5,6 +5,7 @@
 // page as a PDF file instead.
 
 #include <QDateTime>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -24,6 +25,9 @@ struct PrintServices {
   // How long the print server has to answer, the lookup of the default
   // printer and the submission together.
   std::chrono::milliseconds timeLimit{10000};
+  // Past the limit, how long a submission has to cancel what it started
+  // before the failure is reported.
+  std::chrono::milliseconds grace{5000};
   // Asks whether to save the page as a PDF file instead; true for yes.
   std::function<bool(QWidget* parent, const QString& message)> offerPdf;
   // The file to save to, proposing `suggestedName`; empty when cancelled.
@@ -56,6 +60,8 @@ class SheetPrinter {
   PrintOutcome print(const SheetContent& content, QWidget* parent);
 
   bool busy() const { return busy_; }
+  // The timer of the print server's time limit, for tests to tick.
+  QTimer* limitTimer() { return &limitTimer_; }
   // The sheet, made at the first print.
   PrintSheet* sheet() const { return sheet_.get(); }
 
@@ -71,6 +77,7 @@ class SheetPrinter {
 
   PrintServices services_;
   std::unique_ptr<PrintSheet> sheet_;
+  QTimer limitTimer_;
   bool busy_ = false;
   bool ending_ = false;  // the program ended while a print was being sent
 };
