@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -352,6 +353,9 @@ TEST_F(PrintFixture, APdfThatCannotBeWrittenIsReportedWithItsReason) {
       {PdfSaveFailure::FolderMissing, "le dossier choisi n'existe plus"},
       {PdfSaveFailure::NotAFile, "ce nom désigne déjà un dossier ou un périphérique"},
       {PdfSaveFailure::NotWritable, "vous n'avez pas le droit d'écrire dans ce dossier"},
+      {PdfSaveFailure::NameTooLong, "ce nom de fichier est trop long pour ce disque"},
+      {PdfSaveFailure::ReadOnlyDisk, "ce disque est en lecture seule"},
+      {PdfSaveFailure::FileNotWritable, "vous n'avez pas le droit de modifier ce fichier"},
       {PdfSaveFailure::WriteFailed, "l'écriture sur le disque a échoué"},
   };
   for (const auto& [f, reason] : cases) {
@@ -390,6 +394,97 @@ TEST(PdfFile, ReplacesAFileWholeAndRefusesFoldersDevicesAndVanishedFolders) {
   const QString gone = dir.filePath("parti/page.pdf");
   EXPECT_EQ(savePdfFile(gone, first), PdfSaveFailure::FolderMissing);
   EXPECT_FALSE(QFileInfo::exists(gone));
+}
+
+// The cause of a failed save as the file system tells it, for a new and an
+// existing target; the probe is the test's, so that root sees every cause.
+TEST(PdfFile, TheFileSystemNamesTheCauseOfAFailedSave) {
+  QTemporaryDir dir;
+  const QString existing = dir.filePath("page.pdf"), fresh = dir.filePath("neuf.pdf");
+  ASSERT_EQ(savePdfFile(existing, QByteArray(100, 'a')), PdfSaveFailure::None);
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  struct Case {
+    const char* name;
+    QString path;
+    bool readOnly;
+    long nameMax;
+    bool fileWritable, folderWritable;
+    PdfSaveFailure cause;
+  };
+  using F = PdfSaveFailure;
+  const Case cases[] = {
+      {"new, nothing to tell", fresh, false, 255, true, true, F::None},
+      {"existing, nothing to tell", existing, false, 255, true, true, F::None},
+      {"new, name too long", fresh, false, 7, true, true, F::NameTooLong},
+      {"existing, name too long, on a read-only disk", existing, true, 7, false, false,
+       F::NameTooLong},
+      {"longest name taken", fresh, false, 8, true, true, F::None},
+      {"no known longest name", fresh, false, 0, true, true, F::None},
+      {"new, read-only disk", fresh, true, 255, true, false, F::ReadOnlyDisk},
+      {"existing, read-only disk", existing, true, 255, false, false, F::ReadOnlyDisk},
+      {"existing, not the user's to write", existing, false, 255, false, true, F::FileNotWritable},
+      {"new, where a file may not be written", fresh, false, 255, false, true, F::None},
+      {"new, folder not the user's", fresh, false, 255, true, false, F::NotWritable},
+      {"existing, folder not the user's", existing, false, 255, true, false, F::NotWritable},
+      {"folder gone", dir.filePath("parti/page.pdf"), true, 1, false, false, F::FolderMissing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    files::Probe probe;
+    probe.readOnly = [&](const std::string& f) { EXPECT_EQ(f, folder); return c.readOnly; };
+    probe.nameMax = [&](const std::string& f) { EXPECT_EQ(f, folder); return c.nameMax; };
+    probe.writable = [&](const std::string& p) { return p == folder ? c.folderWritable : c.fileWritable; };
+    EXPECT_EQ(causeOfFailedSave(c.path, probe), c.cause);
+  }
+}
+
+// The same causes, found on the running system.
+TEST(PdfFile, ALongNameAReadOnlyDiskAndAFileOfAnotherAreNamed) {
+  QTemporaryDir dir;
+  const QString tooLong = dir.filePath(QString(254, 'x') + ".pdf");  // 258 bytes
+  EXPECT_EQ(savePdfFile(tooLong, QByteArray(100, 'a')), PdfSaveFailure::NameTooLong);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+
+  if (geteuid() != 0) {  // root may write anything
+    const QString kept = dir.filePath("garde.pdf");
+    ASSERT_EQ(savePdfFile(kept, QByteArray(100, 'a')), PdfSaveFailure::None);
+    QFile::setPermissions(kept, QFile::ReadOwner);
+    EXPECT_EQ(savePdfFile(kept, QByteArray(100, 'b')), PdfSaveFailure::FileNotWritable);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(savePdfFile(dir.filePath("neuf.pdf"), QByteArray(100, 'b')),
+              PdfSaveFailure::NotWritable);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  const QByteArray where = QFile::encodeName(dir.filePath("disque"));
+  ASSERT_TRUE(QDir().mkdir(QString::fromLocal8Bit(where)));
+  if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no read-only disk: mounting a tmpfs needs the right to mount";
+  struct Unmount {
+    QByteArray at;
+    ~Unmount() { umount2(at.constData(), MNT_DETACH); }
+  } unmount{where};
+  const QString old = QString::fromLocal8Bit(where) + "/page.pdf";
+  ASSERT_EQ(savePdfFile(old, QByteArray(100, 'a')), PdfSaveFailure::None);
+  ASSERT_EQ(mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  EXPECT_EQ(savePdfFile(old, QByteArray(100, 'b')), PdfSaveFailure::ReadOnlyDisk);
+  EXPECT_EQ(savePdfFile(QString::fromLocal8Bit(where) + "/neuf.pdf", QByteArray(100, 'b')),
+            PdfSaveFailure::ReadOnlyDisk);
+}
+
+TEST(PdfFile, TheSaveDialogOpensInDocumentsWhenThereIsOne) {
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
+  EXPECT_EQ(pdfFolder(), home.path());
+  ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+  EXPECT_EQ(pdfFolder(), home.filePath("Documents"));
+  qputenv("HOME", oldHome);
+  if (oldConfig.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 TEST(PdfFile, AFullDiskLeavesTheExistingFileIntactAndNoBrokenOne) {

@@ -57,7 +57,7 @@ PrintServices PrintServices::system() {
   };
   s.choosePdfFile = [](QWidget* parent, const QString& suggestedName) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer la page en PDF"),
-                                        QDir::home().filePath(suggestedName),
+                                        QDir(pdfFolder()).filePath(suggestedName),
                                         QStringLiteral("Documents PDF (*.pdf)"), nullptr,
                                         // Qt's own dialog speaks French; the desktop's may not.
                                         QFileDialog::DontUseNativeDialog);
@@ -68,7 +68,7 @@ PrintServices PrintServices::system() {
     box.setTextFormat(Qt::PlainText);
     box.exec();
   };
-  s.writePdf = savePdfFile;
+  s.writePdf = [](const QString& path, const QByteArray& pdf) { return savePdfFile(path, pdf); };
   return s;
 }
 
