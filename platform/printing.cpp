@@ -16,7 +16,12 @@ bool Attempt::abandoned() const {
 
 bool Attempt::mayWait() const {
   const std::lock_guard<std::mutex> hold(lock_);
-  return !abandoned_ || Clock::now() < waitUntil_;
+  return !abandoned_ || (jobAtStake_ && Clock::now() < waitUntil_);
+}
+
+void Attempt::setJobAtStake(bool atStake) {
+  const std::lock_guard<std::mutex> hold(lock_);
+  jobAtStake_ = atStake;
 }
 
 bool Attempt::pageMayPrint() const {
@@ -38,6 +43,7 @@ Outcome PrintService::submit(const Printer& printer, std::string_view pdf,
   if (!exchange) return attempt.abandoned() ? late : failure;
   if (attempt.abandoned()) return late;
 
+  attempt.setJobAtStake(true);
   const int job = exchange->createJob(jobName, failure);
   // A job the server made but whose number never came has no document: it
   // cannot print.

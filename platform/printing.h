@@ -78,12 +78,16 @@ class Attempt {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Abandons the attempt; what talks to the server may still wait for it
-  // until `waitUntil`, to cancel what it made.
+  // Abandons the attempt; a request that may have made a job may still
+  // wait for its answer until `waitUntil`, to cancel the job.
   void abandon(Clock::time_point waitUntil);
   bool abandoned() const;
-  // Whether a wait for the server's answer may go on.
+  // Whether a wait for the server's answer may go on: always before the
+  // abandonment, after it only while a job is at stake.
   bool mayWait() const;
+  // Whether the requests under way may have made a job: from the request
+  // that creates it on.
+  void setJobAtStake(bool atStake);
 
   // Whether a document was (perhaps) sent and its job is not known to be
   // cancelled.
@@ -94,6 +98,7 @@ class Attempt {
   mutable std::mutex lock_;
   bool abandoned_ = false;
   Clock::time_point waitUntil_{};
+  bool jobAtStake_ = false;
   bool pageMayPrint_ = false;
 };
 

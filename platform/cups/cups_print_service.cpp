@@ -17,11 +17,17 @@ struct Cups {
   decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
   decltype(&::cupsGetDefault2) getDefault = nullptr;
   decltype(&::cupsFreeDests) freeDests = nullptr;
-  decltype(&::cupsGetOption) getOption = nullptr;
   decltype(&::cupsCopyDestInfo) copyDestInfo = nullptr;
   decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
   decltype(&::cupsGetDestMediaByName) getDestMediaByName = nullptr;
-  decltype(&::cupsCreateJob) createJob = nullptr;
+  decltype(&::ippNewRequest) newRequest = nullptr;
+  decltype(&::ippAddString) addString = nullptr;
+  decltype(&::cupsDoRequest) doRequest = nullptr;
+  decltype(&::ippFindAttribute) findAttribute = nullptr;
+  decltype(&::ippGetInteger) getInteger = nullptr;
+  decltype(&::ippDelete) deleteIpp = nullptr;
+  decltype(&::httpAssembleURIf) assembleUri = nullptr;
+  decltype(&::cupsUser) user = nullptr;
   decltype(&::cupsStartDocument) startDocument = nullptr;
   decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
   decltype(&::cupsFinishDocument) finishDocument = nullptr;
@@ -51,11 +57,17 @@ const Cups* cups() {
     take(c.getNamedDest, "cupsGetNamedDest");
     take(c.getDefault, "cupsGetDefault2");
     take(c.freeDests, "cupsFreeDests");
-    take(c.getOption, "cupsGetOption");
     take(c.copyDestInfo, "cupsCopyDestInfo");
     take(c.freeDestInfo, "cupsFreeDestInfo");
     take(c.getDestMediaByName, "cupsGetDestMediaByName");
-    take(c.createJob, "cupsCreateJob");
+    take(c.newRequest, "ippNewRequest");
+    take(c.addString, "ippAddString");
+    take(c.doRequest, "cupsDoRequest");
+    take(c.findAttribute, "ippFindAttribute");
+    take(c.getInteger, "ippGetInteger");
+    take(c.deleteIpp, "ippDelete");
+    take(c.assembleUri, "httpAssembleURIf");
+    take(c.user, "cupsUser");
     take(c.startDocument, "cupsStartDocument");
     take(c.writeRequestData, "cupsWriteRequestData");
     take(c.finishDocument, "cupsFinishDocument");
@@ -117,10 +129,36 @@ bool serverReachable(const Cups& c) {
   return true;
 }
 
+// A request about `printer`, with its URI and the user's name; the caller
+// sends it. Asked by name as the server knows it, never through a lookup of
+// the library's own, which would look further over a connection without the
+// attempt's limits when the server does not answer.
+ipp_t* printerRequest(const Cups& c, ipp_op_t op, const std::string& printer) {
+  char uri[HTTP_MAX_URI];
+  c.assembleUri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(),
+                "/printers/%s", printer.c_str());
+  ipp_t* request = c.newRequest(op);
+  c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  c.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
+  return request;
+}
+
+// The printer's state (IPP_PSTATE_...), or 0 when the server does not tell.
+int printerState(const Cups& c, http_t* http, const std::string& printer) {
+  ipp_t* request = printerRequest(c, IPP_OP_GET_PRINTER_ATTRIBUTES, printer);
+  c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+              "printer-state");
+  ipp_t* response = c.doRequest(http, request, "/");
+  int state = 0;
+  if (response && c.lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (ipp_attribute_t* a = c.findAttribute(response, "printer-state", IPP_TAG_ENUM))
+      state = c.getInteger(a, 0);
+  if (response) c.deleteIpp(response);
+  return state;
+}
+
 bool printerExists(const Cups& c, http_t* http, const std::string& printer) {
-  cups_dest_t* dest = c.getNamedDest(http, printer.c_str(), nullptr);
-  if (dest) c.freeDests(1, dest);
-  return dest != nullptr;
+  return printerState(c, http, printer) != 0;
 }
 
 const Outcome kUnreachable{Status::Refused, Refusal::Unreachable,
@@ -153,15 +191,6 @@ Margins a4Margins(const Cups& c, http_t* http, cups_dest_t* dest) {
   return m;
 }
 
-// True when the printer is paused: the job waits until it resumes.
-bool stopped(const Cups& c, http_t* http, const char* name) {
-  cups_dest_t* dest = c.getNamedDest(http, name, nullptr);
-  if (!dest) return false;
-  const char* state = c.getOption("printer-state", dest->num_options, dest->options);
-  const bool isStopped = state && std::strcmp(state, "5") == 0;
-  c.freeDests(1, dest);
-  return isStopped;
-}
 
 class CupsExchange : public PrintService::Exchange {
  public:
@@ -170,9 +199,17 @@ class CupsExchange : public PrintService::Exchange {
 
   http_t* http() const { return connection_.http(); }
 
+  // One request, so that the job exists only from it on.
   int createJob(const std::string& jobName, Outcome& failure) override {
+    ipp_t* request = printerRequest(c_, IPP_OP_CREATE_JOB, printer_);
     // No options: the page is printed as it is, at its own size.
-    const int job = c_.createJob(http(), printer_.c_str(), jobName.c_str(), 0, nullptr);
+    c_.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobName.c_str());
+    ipp_t* response = c_.doRequest(http(), request, ("/printers/" + printer_).c_str());
+    int job = 0;
+    if (response && c_.lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+      if (ipp_attribute_t* a = c_.findAttribute(response, "job-id", IPP_TAG_INTEGER))
+        job = c_.getInteger(a, 0);
+    if (response) c_.deleteIpp(response);
     if (job <= 0) failure = refused(c_, http(), attempt_, printer_);
     return job;
   }
@@ -187,8 +224,9 @@ class CupsExchange : public PrintService::Exchange {
     const ipp_status_t finished = c_.finishDocument(http(), name);
     if (!written || finished > IPP_STATUS_OK_EVENTS_COMPLETE)
       return refused(c_, http(), attempt_, printer_);
-    return {stopped(c_, http(), name) ? Status::Queued : Status::Accepted, Refusal::None, 0,
-            printer_};
+    // A paused printer keeps the job until it resumes.
+    const bool paused = printerState(c_, http(), printer_) == IPP_PSTATE_STOPPED;
+    return {paused ? Status::Queued : Status::Accepted, Refusal::None, 0, printer_};
   }
 
   bool cancelJob(int job) override {
