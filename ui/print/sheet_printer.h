@@ -26,8 +26,8 @@ struct PrintServices {
   // printer and the submission together.
   std::chrono::milliseconds timeLimit{10000};
   // Past the limit, how long a submission has to cancel what it started
-  // before the failure is reported.
-  std::chrono::milliseconds grace{5000};
+  // before the failure is reported (with room to show it within 5 s).
+  std::chrono::milliseconds grace{4500};
   // Asks whether to save the page as a PDF file instead; true for yes.
   std::function<bool(QWidget* parent, const QString& message)> offerPdf;
   // The file to save to, proposing `suggestedName`; empty when cancelled.
