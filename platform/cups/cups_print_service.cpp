@@ -191,7 +191,7 @@ Margins a4Margins(const Cups& c, http_t* http, cups_dest_t* dest) {
   return m;
 }
 
-
+// One submission, over a connection of its own.
 class CupsExchange : public PrintService::Exchange {
  public:
   CupsExchange(const Cups& c, Attempt& attempt, std::string printer)

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include "tests/small_disk.h"
 
 #if !defined(TRIX_BINARY) || !defined(TRIX_CLI_BINARY)
 #error "TRIX_BINARY, TRIX_CLI_BINARY: the paths of the programs under test"
@@ -152,13 +152,8 @@ TEST(TrixProcess, OutputThatCannotBeWrittenEndsWithAnError) {
 
   // A small disk filled up: the file stays empty, and the command says so.
   QTemporaryDir dir;
-  const QByteArray where = dir.path().toLocal8Bit();
-  if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
-    GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
-  struct Unmount {
-    QByteArray at;
-    ~Unmount() { umount2(at.constData(), MNT_DETACH); }
-  } unmount{where};
+  const trix::test::SmallDisk disk(QFile::encodeName(dir.path()).toStdString());
+  if (!disk.mounted()) GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
   QFile filler(dir.filePath(QStringLiteral("filler")));
   ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
   while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -17,6 +16,7 @@
 
 #include "engine/formulas.h"
 #include "tests/gui/fake_print_system.h"
+#include "tests/small_disk.h"
 #include "ui/graph/graph_window.h"
 #include "ui/print/pdf_file.h"
 #include "ui/print/sheet_printer.h"
@@ -456,20 +456,15 @@ TEST(PdfFile, ALongNameAReadOnlyDiskAndAFileOfAnotherAreNamed) {
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
 
-  const QByteArray where = QFile::encodeName(dir.filePath("disque"));
-  ASSERT_TRUE(QDir().mkdir(QString::fromLocal8Bit(where)));
-  if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
-    GTEST_SKIP() << "no read-only disk: mounting a tmpfs needs the right to mount";
-  struct Unmount {
-    QByteArray at;
-    ~Unmount() { umount2(at.constData(), MNT_DETACH); }
-  } unmount{where};
-  const QString old = QString::fromLocal8Bit(where) + "/page.pdf";
+  const QString where = dir.filePath("disque");
+  ASSERT_TRUE(QDir().mkdir(where));
+  test::SmallDisk disk(QFile::encodeName(where).toStdString());
+  if (!disk.mounted()) GTEST_SKIP() << "no read-only disk: mounting a tmpfs needs the right to mount";
+  const QString old = where + "/page.pdf";
   ASSERT_EQ(savePdfFile(old, QByteArray(100, 'a')), PdfSaveFailure::None);
-  ASSERT_EQ(mount(nullptr, where.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  ASSERT_TRUE(disk.makeReadOnly());
   EXPECT_EQ(savePdfFile(old, QByteArray(100, 'b')), PdfSaveFailure::ReadOnlyDisk);
-  EXPECT_EQ(savePdfFile(QString::fromLocal8Bit(where) + "/neuf.pdf", QByteArray(100, 'b')),
-            PdfSaveFailure::ReadOnlyDisk);
+  EXPECT_EQ(savePdfFile(where + "/neuf.pdf", QByteArray(100, 'b')), PdfSaveFailure::ReadOnlyDisk);
 }
 
 TEST(PdfFile, TheSaveDialogOpensInDocumentsWhenThereIsOne) {
@@ -489,13 +484,8 @@ TEST(PdfFile, TheSaveDialogOpensInDocumentsWhenThereIsOne) {
 
 TEST(PdfFile, AFullDiskLeavesTheExistingFileIntactAndNoBrokenOne) {
   QTemporaryDir dir;
-  const QByteArray where = dir.path().toLocal8Bit();
-  if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
-    GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
-  struct Unmount {
-    QByteArray at;
-    ~Unmount() { umount2(at.constData(), MNT_DETACH); }
-  } unmount{where};
+  const test::SmallDisk disk(QFile::encodeName(dir.path()).toStdString());
+  if (!disk.mounted()) GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
 
   const QString path = dir.filePath("page.pdf");
   const QByteArray old(10000, 'o');
