@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/echo.h"
+#include "platform/output.h"
 
 #ifndef TRIX_VERSION
 #define TRIX_VERSION "0"
@@ -34,7 +35,7 @@ constexpr const char* kHelp =
     "Le même calcul en ligne de commande : trix-cli --help\n"
     "\n"
     "Codes de sortie : 0 fin normale, 1 pas de session graphique,\n"
-    "2 arguments incorrects.\n";
+    "2 arguments incorrects, 3 sortie impossible à écrire (disque plein...).\n";
 
 constexpr const char* kVersion =
     "trix (T.R.I.X.) " TRIX_VERSION "\n"
@@ -123,9 +124,11 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv) {
   };
   const auto answer = answerCommandLine(argc, argv, env);
   if (!answer) return std::nullopt;
-  std::fwrite(answer->out.data(), 1, answer->out.size(), stdout);
-  std::fwrite(answer->err.data(), 1, answer->err.size(), stderr);
-  std::fflush(stdout);
+  if (const int error = writeAll(stdout, answer->out)) {
+    writeAll(stderr, outputLostMessage("trix", error));
+    return kOutputLostStatus;
+  }
+  writeAll(stderr, answer->err);
   return answer->status;
 }
 

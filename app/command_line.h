@@ -27,7 +27,8 @@ std::optional<CommandLineAnswer> answerCommandLine(int argc, const char* const* 
                                                    const EnvLookup& env);
 
 // The same on the process's environment; writes the answer to standard
-// output and error and returns its status.
+// output and error and returns its status, or kOutputLostStatus when
+// standard output could not be written.
 std::optional<int> answerCommandLine(int argc, const char* const* argv);
 
 }  // namespace trix

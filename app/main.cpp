@@ -1,12 +1,16 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "app/app_windows.h"
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/scale_factor.h"
 #include "platform/qt/first_paint.h"
 
 int main(int argc, char** argv) {
   if (const auto status = trix::answerCommandLine(argc, argv)) return *status;
+  if (const std::string warning = trix::dropUnusableScaleFactor(); !warning.empty())
+    std::fputs(warning.c_str(), stderr);
   QApplication app(argc, argv);
   trix::reportFirstPaintWhenAsked();  // start-up benchmark hook (bench/startup.sh)
   trix::AppWindows windows;

@@ -1,9 +1,11 @@
 #include "cli/cli.h"
 
+#include <cerrno>
 #include <ostream>
 #include <sstream>
 
 #include "engine/formulas.h"
+#include "platform/output.h"
 
 #ifndef TRIX_VERSION
 #define TRIX_VERSION "0"
@@ -23,7 +25,8 @@ constexpr const char* kUsage =
     "  --json     un objet JSON avec toutes les cellules\n"
     "  --help     cette aide\n"
     "  --version  la version\n"
-    "Codes de sortie : 0 calcul fait, 1 poids plafonné ou non valide, 2 arguments incorrects.\n";
+    "Codes de sortie : 0 calcul fait, 1 poids plafonné ou non valide, 2 arguments incorrects,\n"
+    "3 sortie impossible à écrire (disque plein...).\n";
 
 constexpr const char* kOverlayWarning =
     "Attention : au-delà de 10 répétitions, seules les formules Séries Longues et Coach en ligne "
@@ -166,7 +169,9 @@ std::string renderJson(const Session& s, const PickOutcome& last) {
   return o.str();
 }
 
-int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+int answer(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   enum class Format { Table, Csv, Json } format = Format::Table;
   std::vector<std::string> positional;
   bool formatChosen = false;
@@ -232,6 +237,17 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     case Format::Json: out << renderJson(session, last); break;
   }
   return last.status == PickStatus::Computed ? 0 : 1;
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  errno = 0;
+  const int status = answer(args, out, err);
+  // Only a flush tells whether the output reached its file.
+  if (out.flush()) return status;
+  err << outputLostMessage("trix-cli", errno) << std::flush;
+  return kOutputLostStatus;
 }
 
 }  // namespace trix::cli

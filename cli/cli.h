@@ -13,7 +13,8 @@
 namespace trix::cli {
 
 // Runs the command with its arguments (without the program name).
-// Returns the exit status: 0 computed, 1 capped or invalid load, 2 bad arguments.
+// Returns the exit status: 0 computed, 1 capped or invalid load, 2 bad arguments,
+// kOutputLostStatus (with a message on `err`) when `out` could not be written.
 // Messages repeat a bad argument as echoArgument shows it.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

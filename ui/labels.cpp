@@ -13,6 +13,7 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
 QLabel* makeCaption(const QString& name, const QString& text, QWidget* parent, QRgb colour,
                     const QFont& font) {
   auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);  // never markup, whatever the text holds
   label->setObjectName(name);
   label->setAttribute(Qt::WA_TranslucentBackground);
   setColour(label, QPalette::WindowText, QColor(colour));

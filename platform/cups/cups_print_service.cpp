@@ -17,11 +17,17 @@ struct Cups {
   decltype(&::cupsGetNamedDest) getNamedDest = nullptr;
   decltype(&::cupsGetDefault2) getDefault = nullptr;
   decltype(&::cupsFreeDests) freeDests = nullptr;
-  decltype(&::cupsGetOption) getOption = nullptr;
   decltype(&::cupsCopyDestInfo) copyDestInfo = nullptr;
   decltype(&::cupsFreeDestInfo) freeDestInfo = nullptr;
   decltype(&::cupsGetDestMediaByName) getDestMediaByName = nullptr;
-  decltype(&::cupsCreateJob) createJob = nullptr;
+  decltype(&::ippNewRequest) newRequest = nullptr;
+  decltype(&::ippAddString) addString = nullptr;
+  decltype(&::cupsDoRequest) doRequest = nullptr;
+  decltype(&::ippFindAttribute) findAttribute = nullptr;
+  decltype(&::ippGetInteger) getInteger = nullptr;
+  decltype(&::ippDelete) deleteIpp = nullptr;
+  decltype(&::httpAssembleURIf) assembleUri = nullptr;
+  decltype(&::cupsUser) user = nullptr;
   decltype(&::cupsStartDocument) startDocument = nullptr;
   decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
   decltype(&::cupsFinishDocument) finishDocument = nullptr;
@@ -32,6 +38,8 @@ struct Cups {
   decltype(&::cupsEncryption) encryption = nullptr;
   decltype(&::httpConnect2) connect = nullptr;
   decltype(&::httpClose) close = nullptr;
+  decltype(&::httpSetTimeout) setTimeout = nullptr;
+  decltype(&::cupsSetPasswordCB2) setPasswordCB = nullptr;
 };
 
 // Loads the library at the first call (from any thread, once); null when it
@@ -49,11 +57,17 @@ const Cups* cups() {
     take(c.getNamedDest, "cupsGetNamedDest");
     take(c.getDefault, "cupsGetDefault2");
     take(c.freeDests, "cupsFreeDests");
-    take(c.getOption, "cupsGetOption");
     take(c.copyDestInfo, "cupsCopyDestInfo");
     take(c.freeDestInfo, "cupsFreeDestInfo");
     take(c.getDestMediaByName, "cupsGetDestMediaByName");
-    take(c.createJob, "cupsCreateJob");
+    take(c.newRequest, "ippNewRequest");
+    take(c.addString, "ippAddString");
+    take(c.doRequest, "cupsDoRequest");
+    take(c.findAttribute, "ippFindAttribute");
+    take(c.getInteger, "ippGetInteger");
+    take(c.deleteIpp, "ippDelete");
+    take(c.assembleUri, "httpAssembleURIf");
+    take(c.user, "cupsUser");
     take(c.startDocument, "cupsStartDocument");
     take(c.writeRequestData, "cupsWriteRequestData");
     take(c.finishDocument, "cupsFinishDocument");
@@ -64,116 +78,219 @@ const Cups* cups() {
     take(c.encryption, "cupsEncryption");
     take(c.connect, "httpConnect2");
     take(c.close, "httpClose");
+    take(c.setTimeout, "httpSetTimeout");
+    take(c.setPasswordCB, "cupsSetPasswordCB2");
     return complete ? &c : nullptr;  // the library stays loaded: its threads may use it
   }();
   return loaded;
 }
 
+// The program never gives a password: libcups's own way of getting one reads
+// the terminal the program was started from. Kept per thread by libcups.
+const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
+
+// Called each time the server stays silent for kPoll: wait on while the
+// attempt lets us.
+int keepWaiting(http_t*, void* attempt) {
+  return static_cast<const Attempt*>(attempt)->mayWait() ? 1 : 0;
+}
+
+constexpr double kPoll = 0.25;        // seconds
+constexpr int kConnectLimit = 3000;   // milliseconds
+
+// A connection of the attempt's own to the print server, closed with it.
+class Connection {
+ public:
+  Connection(const Cups& c, Attempt& attempt) : c_(c) {
+    c.setPasswordCB(noPassword, nullptr);
+    http_ = c.connect(c.server(), c.port(), nullptr, AF_UNSPEC, c.encryption(), 1, kConnectLimit,
+                      nullptr);
+    if (http_) c.setTimeout(http_, kPoll, keepWaiting, &attempt);
+  }
+  ~Connection() {
+    if (http_) c_.close(http_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  http_t* http() const { return http_; }
+
+ private:
+  const Cups& c_;
+  http_t* http_ = nullptr;
+};
+
 // Whether the print server takes connections (asked after a failure whose
 // code does not tell).
 bool serverReachable(const Cups& c) {
-  http_t* http = c.connect(c.server(), c.port(), nullptr, AF_UNSPEC, c.encryption(), 1, 5000,
-                           nullptr);
+  http_t* http = c.connect(c.server(), c.port(), nullptr, AF_UNSPEC, c.encryption(), 1,
+                           kConnectLimit, nullptr);
   if (!http) return false;
   c.close(http);
   return true;
 }
 
-bool printerExists(const Cups& c, const std::string& printer) {
-  cups_dest_t* dest = c.getNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
-  if (dest) c.freeDests(1, dest);
-  return dest != nullptr;
+// A request about `printer`, with its URI and the user's name; the caller
+// sends it. Asked by name as the server knows it, never through a lookup of
+// the library's own, which would look further over a connection without the
+// attempt's limits when the server does not answer.
+ipp_t* printerRequest(const Cups& c, ipp_op_t op, const std::string& printer) {
+  char uri[HTTP_MAX_URI];
+  c.assembleUri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(),
+                "/printers/%s", printer.c_str());
+  ipp_t* request = c.newRequest(op);
+  c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  c.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
+  return request;
 }
+
+// The printer's state (IPP_PSTATE_...), or 0 when the server does not tell.
+int printerState(const Cups& c, http_t* http, const std::string& printer) {
+  ipp_t* request = printerRequest(c, IPP_OP_GET_PRINTER_ATTRIBUTES, printer);
+  c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+              "printer-state");
+  ipp_t* response = c.doRequest(http, request, "/");
+  int state = 0;
+  if (response && c.lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (ipp_attribute_t* a = c.findAttribute(response, "printer-state", IPP_TAG_ENUM))
+      state = c.getInteger(a, 0);
+  if (response) c.deleteIpp(response);
+  return state;
+}
+
+bool printerExists(const Cups& c, http_t* http, const std::string& printer) {
+  return printerState(c, http, printer) != 0;
+}
+
+const Outcome kUnreachable{Status::Refused, Refusal::Unreachable,
+                           static_cast<int>(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE), {}};
 
 // The outcome of the last call, which failed. The library gives a bare
 // "internal error" for a server it cannot reach and for a printer that is
-// gone: ask which.
-Outcome refused(const Cups& c, const std::string& printer) {
+// gone: ask which, unless the attempt is over.
+Outcome refused(const Cups& c, http_t* http, const Attempt& attempt, const std::string& printer) {
   const ipp_status_t status = c.lastError();
   Outcome o{Status::Refused, refusalOfIppStatus(status), static_cast<int>(status), printer};
-  if (o.refusal == Refusal::Other) {
+  if (o.refusal == Refusal::Other && !attempt.abandoned()) {
     if (!serverReachable(c))
       o.refusal = Refusal::Unreachable;
-    else if (!printer.empty() && !printerExists(c, printer))
+    else if (!printer.empty() && !printerExists(c, http, printer))
       o.refusal = Refusal::NoSuchPrinter;
   }
   return o;
 }
 
-Margins a4Margins(const Cups& c, cups_dest_t* dest) {
+Margins a4Margins(const Cups& c, http_t* http, cups_dest_t* dest) {
   Margins m;
-  cups_dinfo_t* info = c.copyDestInfo(CUPS_HTTP_DEFAULT, dest);
+  cups_dinfo_t* info = c.copyDestInfo(http, dest);
   if (!info) return m;
   cups_size_t size;
   std::memset(&size, 0, sizeof size);
-  if (c.getDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_A4, CUPS_MEDIA_FLAGS_DEFAULT,
-                           &size))
+  if (c.getDestMediaByName(http, dest, info, CUPS_MEDIA_A4, CUPS_MEDIA_FLAGS_DEFAULT, &size))
     m = {size.left, size.top, size.right, size.bottom};
   c.freeDestInfo(info);
   return m;
 }
 
-class CupsPrintService : public PrintService {
+// One submission, over a connection of its own.
+class CupsExchange : public PrintService::Exchange {
  public:
-  explicit CupsPrintService(std::string queue) : queue_(std::move(queue)) {}
+  CupsExchange(const Cups& c, Attempt& attempt, std::string printer)
+      : c_(c), attempt_(attempt), connection_(c, attempt), printer_(std::move(printer)) {}
 
-  Lookup defaultPrinter() override {
-    const Cups* c = cups();
-    if (!c) return {std::nullopt, {Status::NoPrinter, Refusal::None, 0, {}}};
-    cups_dest_t* dest = c->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!queue_.empty()) {
-      if (dest) c->freeDests(1, dest);
-      dest = c->getNamedDest(CUPS_HTTP_DEFAULT, queue_.c_str(), nullptr);
-      if (!dest) return {std::nullopt, refused(*c, queue_)};
-    }
-    if (!dest) {
-      // "No default" is also what a server that cannot be reached gives:
-      // ask the server itself which one it is.
-      c->getDefault(CUPS_HTTP_DEFAULT);
-      if (c->lastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-        return {std::nullopt, {Status::Refused, Refusal::Unreachable,
-                               static_cast<int>(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE), {}}};
-      return {std::nullopt, {Status::NoPrinter, Refusal::None, 0, {}}};
-    }
-    Printer p{dest->name, a4Margins(*c, dest)};
-    c->freeDests(1, dest);
-    return {std::move(p), {}};
+  http_t* http() const { return connection_.http(); }
+
+  // One request, so that the job exists only from it on.
+  int createJob(const std::string& jobName, Outcome& failure) override {
+    ipp_t* request = printerRequest(c_, IPP_OP_CREATE_JOB, printer_);
+    // No options: the page is printed as it is, at its own size.
+    c_.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobName.c_str());
+    ipp_t* response = c_.doRequest(http(), request, ("/printers/" + printer_).c_str());
+    int job = 0;
+    if (response && c_.lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+      if (ipp_attribute_t* a = c_.findAttribute(response, "job-id", IPP_TAG_INTEGER))
+        job = c_.getInteger(a, 0);
+    if (response) c_.deleteIpp(response);
+    if (job <= 0) failure = refused(c_, http(), attempt_, printer_);
+    return job;
   }
 
-  Outcome submit(const Printer& printer, std::string_view pdf, const std::string& jobName) override {
-    const Cups* c = cups();
-    if (!c) return {Status::NoPrinter, Refusal::None, 0, printer.name};
-    const char* name = printer.name.c_str();
-    // No options: the page is printed as it is, at its own size.
-    const int job = c->createJob(CUPS_HTTP_DEFAULT, name, jobName.c_str(), 0, nullptr);
-    if (job <= 0) return refused(*c, printer.name);
-    bool written = c->startDocument(CUPS_HTTP_DEFAULT, name, job, jobName.c_str(), CUPS_FORMAT_PDF,
-                                    1) == HTTP_STATUS_CONTINUE;
+  Outcome sendDocument(int job, std::string_view pdf, const std::string& jobName) override {
+    const char* name = printer_.c_str();
+    bool written = c_.startDocument(http(), name, job, jobName.c_str(), CUPS_FORMAT_PDF, 1) ==
+                   HTTP_STATUS_CONTINUE;
     for (size_t at = 0; written && at < pdf.size(); at += kChunk)
-      written = c->writeRequestData(CUPS_HTTP_DEFAULT, pdf.data() + at,
-                                    std::min(kChunk, pdf.size() - at)) == HTTP_STATUS_CONTINUE;
-    const ipp_status_t finished = c->finishDocument(CUPS_HTTP_DEFAULT, name);
-    if (!written || finished > IPP_STATUS_OK_EVENTS_COMPLETE) {
-      Outcome o = refused(*c, printer.name);
-      c->cancelJob(CUPS_HTTP_DEFAULT, name, job, 1);
-      return o;
-    }
-    return {stopped(*c, name) ? Status::Queued : Status::Accepted, Refusal::None, 0, printer.name};
+      written = c_.writeRequestData(http(), pdf.data() + at, std::min(kChunk, pdf.size() - at)) ==
+                HTTP_STATUS_CONTINUE;
+    const ipp_status_t finished = c_.finishDocument(http(), name);
+    if (!written || finished > IPP_STATUS_OK_EVENTS_COMPLETE)
+      return refused(c_, http(), attempt_, printer_);
+    // A paused printer keeps the job until it resumes.
+    const bool paused = printerState(c_, http(), printer_) == IPP_PSTATE_STOPPED;
+    return {paused ? Status::Queued : Status::Accepted, Refusal::None, 0, printer_};
+  }
+
+  bool cancelJob(int job) override {
+    return c_.cancelJob(http(), printer_.c_str(), job, 1) <= IPP_STATUS_OK_EVENTS_COMPLETE;
   }
 
  private:
   static constexpr size_t kChunk = 64 * 1024;
 
-  // True when the printer is paused: the job waits until it resumes.
-  static bool stopped(const Cups& c, const char* name) {
-    cups_dest_t* dest = c.getNamedDest(CUPS_HTTP_DEFAULT, name, nullptr);
-    if (!dest) return false;
-    const char* state = c.getOption("printer-state", dest->num_options, dest->options);
-    const bool isStopped = state && std::strcmp(state, "5") == 0;
-    c.freeDests(1, dest);
-    return isStopped;
+  const Cups& c_;
+  Attempt& attempt_;
+  Connection connection_;
+  std::string printer_;
+};
+
+class CupsPrintService : public PrintService {
+ public:
+  explicit CupsPrintService(std::string queue) : queue_(std::move(queue)) {}
+
+  Lookup defaultPrinter(Attempt& attempt) override {
+    const Cups* c = cups();
+    if (!c) return {std::nullopt, {Status::NoPrinter, Refusal::None, 0, {}}};
+    const Connection connection(*c, attempt);
+    http_t* http = connection.http();
+    if (!http) return {std::nullopt, kUnreachable};
+    cups_dest_t* dest = c->getNamedDest(http, nullptr, nullptr);
+    if (!queue_.empty()) {
+      if (dest) c->freeDests(1, dest);
+      dest = c->getNamedDest(http, queue_.c_str(), nullptr);
+      if (!dest) return {std::nullopt, refused(*c, http, attempt, queue_)};
+    }
+    if (!dest) {
+      // "No default" is also what a server that stops answering gives: ask
+      // the server itself which one it is.
+      c->getDefault(http);
+      const ipp_status_t status = c->lastError();
+      if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) return {std::nullopt, kUnreachable};
+      if (refusalOfIppStatus(status) == Refusal::NeedsPassword)
+        return {std::nullopt, {Status::Refused, Refusal::NeedsPassword, static_cast<int>(status), {}}};
+      return {std::nullopt, {Status::NoPrinter, Refusal::None, 0, {}}};
+    }
+    Printer p{dest->name, a4Margins(*c, http, dest)};
+    c->freeDests(1, dest);
+    return {std::move(p), {}};
   }
 
+ protected:
+  std::unique_ptr<Exchange> open(const Printer& printer, Attempt& attempt,
+                                 Outcome& failure) override {
+    const Cups* c = cups();
+    if (!c) {
+      failure = {Status::NoPrinter, Refusal::None, 0, printer.name};
+      return nullptr;
+    }
+    auto exchange = std::make_unique<CupsExchange>(*c, attempt, printer.name);
+    if (!exchange->http()) {
+      failure = kUnreachable;
+      failure.printer = printer.name;
+      return nullptr;
+    }
+    return exchange;
+  }
+
+ private:
   std::string queue_;
 };
 
@@ -190,10 +307,11 @@ Refusal refusalOfIppStatus(int status) {
       return Refusal::NoSuchPrinter;
     case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
       return Refusal::Unreachable;
-    case IPP_STATUS_ERROR_FORBIDDEN:
     case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
-    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
     case IPP_STATUS_ERROR_CUPS_AUTHENTICATION_CANCELED:
+      return Refusal::NeedsPassword;
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
     case IPP_STATUS_ERROR_ACCOUNT_INFO_NEEDED:
     case IPP_STATUS_ERROR_ACCOUNT_CLOSED:
     case IPP_STATUS_ERROR_ACCOUNT_LIMIT_REACHED:

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
-#ifndef TRIX_BINARY
-#error "TRIX_BINARY: the path of the program under test"
+#include "tests/small_disk.h"
+
+#if !defined(TRIX_BINARY) || !defined(TRIX_CLI_BINARY)
+#error "TRIX_BINARY, TRIX_CLI_BINARY: the paths of the programs under test"
 #endif
 
 namespace {
@@ -18,8 +23,10 @@ struct Outcome {
   QString out, err;
 };
 
-// Starts trix without any graphical session, plus the given variables.
-Outcome runTrix(const QStringList& args, const QStringList& extraEnv = {}) {
+// Starts `program` without any graphical session, plus the given variables;
+// its standard output goes to `outFile` when one is given.
+Outcome runProgram(const QString& program, const QStringList& args,
+                   const QStringList& extraEnv = {}, const QString& outFile = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
                            "TRIX_REPORT_FIRST_PAINT"})
@@ -27,7 +34,8 @@ Outcome runTrix(const QStringList& args, const QStringList& extraEnv = {}) {
   for (const QString& kv : extraEnv) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
   QProcess p;
   p.setProcessEnvironment(env);
-  p.start(QStringLiteral(TRIX_BINARY), args);
+  if (!outFile.isEmpty()) p.setStandardOutputFile(outFile, QIODevice::Truncate);
+  p.start(program, args);
   Outcome r;
   if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
     p.kill();
@@ -38,6 +46,10 @@ Outcome runTrix(const QStringList& args, const QStringList& extraEnv = {}) {
   r.out = QString::fromUtf8(p.readAllStandardOutput());
   r.err = QString::fromUtf8(p.readAllStandardError());
   return r;
+}
+
+Outcome runTrix(const QStringList& args, const QStringList& extraEnv = {}) {
+  return runProgram(QStringLiteral(TRIX_BINARY), args, extraEnv);
 }
 
 struct Case {
@@ -86,6 +98,13 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
        painted, {}, true},
       {"plateforme choisie par QT_QPA_PLATFORM", {}, paintOnce + QStringList{
        "QT_QPA_PLATFORM=offscreen"}, 0, painted, {}, true},
+      // Each of these made the toolkit crash or hide every window.
+      {"facteur d'échelle négatif ignoré", {}, paintOnce + QStringList{
+       "QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=-1"}, 0, painted,
+       {"trix : QT_SCALE_FACTOR « -1 » est ignoré : il faut un nombre de 0,25 à 8"}, true},
+      {"facteur d'échelle qui n'est pas un nombre ignoré", {}, paintOnce + QStringList{
+       "QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=nan"}, 0, painted,
+       {"QT_SCALE_FACTOR « nan » est ignoré"}, true},
   };
 
   for (const Case& c : cases) {
@@ -101,6 +120,52 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
     }
     for (const QString& s : c.inErr) EXPECT_TRUE(r.err.contains(s)) << r.err.toStdString();
   }
+}
+
+// Output that does not reach its file is an error of its own, with a
+// message, for both programs and whatever they were asked.
+TEST(TrixProcess, OutputThatCannotBeWrittenEndsWithAnError) {
+  const QString trix = QStringLiteral(TRIX_BINARY), cli = QStringLiteral(TRIX_CLI_BINARY);
+  auto expectLost = [](const Outcome& r, const char* program) {
+    EXPECT_EQ(r.exitCode, 3);
+    // After any message of the run itself.
+    EXPECT_TRUE(r.err.endsWith(QString::fromUtf8(program) +
+                               " : la sortie n'a pas pu être écrite (le disque est plein).\n"))
+        << r.err.toStdString();
+  };
+  struct Case {
+    QString program;
+    QStringList args;
+    const char* name;
+  };
+  const Case cases[] = {
+      {trix, {"--help"}, "trix"},       {trix, {"--version"}, "trix"},
+      {cli, {"100", "5"}, "trix-cli"},  {cli, {"--csv", "100", "5"}, "trix-cli"},
+      {cli, {"--help"}, "trix-cli"},    {cli, {"600", "3"}, "trix-cli"},
+  };
+  if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE((c.name + (" " + c.args.join(' '))).toStdString());
+      expectLost(runProgram(c.program, c.args, {}, QStringLiteral("/dev/full")), c.name);
+    }
+  }
+
+  // A small disk filled up: the file stays empty, and the command says so.
+  QTemporaryDir dir;
+  const trix::test::SmallDisk disk(QFile::encodeName(dir.path()).toStdString());
+  if (!disk.mounted()) GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
+  QFile filler(dir.filePath(QStringLiteral("filler")));
+  ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+  while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {
+  }
+  filler.close();
+  const QString out = dir.filePath(QStringLiteral("out.csv"));
+  expectLost(runProgram(cli, {"--csv", "100", "5"}, {}, out), "trix-cli");
+  EXPECT_EQ(QFileInfo(out).size(), 0);
+  filler.remove();  // room again: the same command succeeds
+  const Outcome fine = runProgram(cli, {"--csv", "100", "5"}, {}, out);
+  EXPECT_EQ(fine.exitCode, 0);
+  EXPECT_GT(QFileInfo(out).size(), 100);
 }
 
 }  // namespace

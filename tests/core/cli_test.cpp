@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <ostream>
+#include <streambuf>
 
 #include <sstream>
 
@@ -169,6 +171,36 @@ TEST(Cli, HelpAndVersion) {
   const Result v = runCli({"--version"});
   EXPECT_EQ(v.status, 0);
   EXPECT_EQ(v.out.rfind("trix-cli ", 0), 0u);
+}
+
+// A stream that takes `room` bytes, then fails as a closed descriptor does.
+class ClosedAfter : public std::streambuf {
+ public:
+  explicit ClosedAfter(size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (room_ == 0) {
+      errno = EBADF;
+      return traits_type::eof();
+    }
+    --room_;
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  size_t room_;
+};
+
+TEST(Cli, OutputLostOnTheWayIsAnErrorOfItsOwn) {
+  for (const size_t room : {size_t{0}, size_t{200}}) {  // at once, or past the first lines
+    SCOPED_TRACE(room);
+    ClosedAfter buffer(room);
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    EXPECT_EQ(trix::cli::run({"--csv", "100", "5"}, out, err), 3);
+    EXPECT_EQ(err.str(), "trix-cli : la sortie n'a pas pu être écrite (la sortie standard est fermée).\n");
+  }
 }
 
 }  // namespace

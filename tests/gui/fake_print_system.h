@@ -1,11 +1,16 @@
 #pragma once
 // A printing system that answers as the test says. It may hold the lookup
 // of the default printer back until the test lets it go, as a print server
-// that hangs does.
+// that hangs does; it may answer a step of the submission only once the
+// attempt is given up, as a server that answers every request late does.
+// The rules of the submission itself (no job after the deadline, the
+// cancellation of a late one) are the program's own.
 
 #include <QByteArray>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/printing.h"
@@ -13,6 +18,8 @@
 namespace trix {
 
 struct FakePrintSystem : printing::PrintService {
+  enum class Late { Never, JobCreation, Document };
+
   std::mutex lock;
   std::condition_variable changed;
   std::optional<printing::Printer> printer = printing::Printer{"Bureau", {}};
@@ -22,10 +29,20 @@ struct FakePrintSystem : printing::PrintService {
   bool released = false;
   bool returned = false;
   int lookups = 0;
+  // The step whose answer comes only after the time limit.
+  Late late = Late::Never;
+  // Called, off the test's thread, each time the server sits on an answer:
+  // the test lets the time limit pass.
+  std::function<void()> timePasses;
+  bool confirmsCancel = true;
+  bool hangCancel = false;  // the cancellation waits until the test lets it go
+  bool cancelReleased = false;
+  bool ended = false;  // the last submission has ended
   std::vector<std::string> jobs;
   std::vector<QByteArray> documents;
+  std::vector<int> cancelled;
 
-  printing::Lookup defaultPrinter() override {
+  printing::Lookup defaultPrinter(printing::Attempt&) override {
     std::unique_lock<std::mutex> l(lock);
     ++lookups;
     if (hangLookup) changed.wait(l, [this] { return released; });
@@ -34,21 +51,23 @@ struct FakePrintSystem : printing::PrintService {
     if (printer) return {printer, {}};
     return {std::nullopt, lookupFailure};
   }
-  printing::Outcome submit(const printing::Printer& p, std::string_view pdf,
-                           const std::string& job) override {
+
+  // Jobs made and not cancelled.
+  size_t jobsLeft() {
     const std::lock_guard<std::mutex> l(lock);
-    jobs.push_back(job);
-    documents.emplace_back(pdf.data(), static_cast<qsizetype>(pdf.size()));
-    printing::Outcome o = answer;
-    o.printer = p.name;
-    return o;
+    return jobs.size() - cancelled.size();
   }
-  // Back to a printer that takes every job.
+  // Back to a printer that takes every job, at once.
   void reset() {
     const std::lock_guard<std::mutex> l(lock);
     printer = printing::Printer{"Bureau", {}};
     lookupFailure = {printing::Status::NoPrinter, printing::Refusal::None, 0, {}};
     answer = {printing::Status::Accepted, printing::Refusal::None, 0, {}};
+    late = Late::Never;
+    confirmsCancel = true;
+    jobs.clear();
+    documents.clear();
+    cancelled.clear();
   }
   // Lets a held lookup answer, and waits until it has.
   void release() {
@@ -56,6 +75,69 @@ struct FakePrintSystem : printing::PrintService {
     released = true;
     changed.notify_all();
     changed.wait(l, [this] { return returned; });
+  }
+  // Lets a held cancellation answer, and waits until the submission ends.
+  void releaseCancel() {
+    std::unique_lock<std::mutex> l(lock);
+    cancelReleased = true;
+    changed.notify_all();
+    changed.wait(l, [this] { return ended; });
+  }
+
+ protected:
+  struct Exchange : printing::PrintService::Exchange {
+    FakePrintSystem& s;
+    printing::Attempt& attempt;
+    std::string printer;
+    Exchange(FakePrintSystem& system, printing::Attempt& a, std::string p)
+        : s(system), attempt(a), printer(std::move(p)) {}
+    ~Exchange() override {
+      const std::lock_guard<std::mutex> l(s.lock);
+      s.ended = true;
+      s.changed.notify_all();
+    }
+    // The server's answer to this step comes after the deadline.
+    void answerLate(Late step) {
+      if (s.late != step) return;
+      if (s.timePasses) s.timePasses();
+      while (!attempt.abandoned()) std::this_thread::yield();
+    }
+    int createJob(const std::string& job, printing::Outcome& failure) override {
+      answerLate(Late::JobCreation);
+      const std::lock_guard<std::mutex> l(s.lock);
+      if (s.answer.status == printing::Status::Refused) {  // refused at once
+        failure = s.answer;
+        failure.printer = printer;
+        return 0;
+      }
+      s.jobs.push_back(job);
+      return static_cast<int>(s.jobs.size());
+    }
+    printing::Outcome sendDocument(int, std::string_view pdf, const std::string&) override {
+      answerLate(Late::Document);
+      const std::lock_guard<std::mutex> l(s.lock);
+      s.documents.emplace_back(pdf.data(), static_cast<qsizetype>(pdf.size()));
+      printing::Outcome o = s.answer;
+      o.printer = printer;
+      return o;
+    }
+    bool cancelJob(int job) override {
+      std::unique_lock<std::mutex> l(s.lock);
+      if (s.hangCancel) {
+        if (s.timePasses) s.timePasses();
+        s.changed.wait(l, [this] { return s.cancelReleased; });
+      }
+      if (s.confirmsCancel) s.cancelled.push_back(job);
+      return s.confirmsCancel;
+    }
+  };
+
+  std::unique_ptr<printing::PrintService::Exchange> open(const printing::Printer& p,
+                                                         printing::Attempt& attempt,
+                                                         printing::Outcome&) override {
+    const std::lock_guard<std::mutex> l(lock);
+    ended = false;
+    return std::make_unique<Exchange>(*this, attempt, p.name);
   }
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +16,7 @@
 
 #include "engine/formulas.h"
 #include "tests/gui/fake_print_system.h"
+#include "tests/small_disk.h"
 #include "ui/graph/graph_window.h"
 #include "ui/print/pdf_file.h"
 #include "ui/print/sheet_printer.h"
@@ -53,6 +54,10 @@ struct PrintFixture : ::testing::Test {
     graph.show();
     services.now = [] { return QDateTime(QDate(2006, 12, 5), QTime(9, 5, 3)); };
     services.printing = system;
+    // A server that sits on an answer makes the printer's time limit pass.
+    system->timePasses = [this] {
+      QMetaObject::invokeMethod(printer->limitTimer(), "timeout", Qt::QueuedConnection);
+    };
     services.offerPdf = [this](QWidget*, const QString& m) { offers << m; return acceptPdf; };
     services.choosePdfFile = [this](QWidget*, const QString& name) { suggestions << name; return chosenPath; };
     services.tell = [this](QWidget*, const QString& m) { told << m; };
@@ -190,11 +195,13 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
     std::function<void(FakePrintSystem&)> setUp;
     QStringList message;  // parts of the message; none when empty
     PrintOutcome outcome;
+    size_t jobsMade = 0;  // jobs the printer made
+    size_t jobsLeft = 0;  // and still holds afterwards
   };
   const Case cases[] = {
-      {"accepted", [](FakePrintSystem&) {}, {}, PrintOutcome::Printed},
+      {"accepted", [](FakePrintSystem&) {}, {}, PrintOutcome::Printed, 1, 1},
       {"queued on a paused printer",
-       [](FakePrintSystem& s) { s.answer.status = Status::Queued; }, {}, PrintOutcome::Printed},
+       [](FakePrintSystem& s) { s.answer.status = Status::Queued; }, {}, PrintOutcome::Printed, 1, 1},
       {"refused by a queue that accepts no jobs",
        [](FakePrintSystem& s) { s.answer = {Status::Refused, Refusal::NotAccepting, 0x506, {}}; },
        {"L'impression sur l'imprimante « Bureau » a échoué : sa file d'attente n'accepte pas de "
@@ -213,6 +220,29 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
        PrintOutcome::NotPrinted},
       {"no default printer", [](FakePrintSystem& s) { s.printer.reset(); },
        {"Aucune imprimante par défaut n'est disponible."}, PrintOutcome::NotPrinted},
+      {"asks for a password",
+       [](FakePrintSystem& s) { s.answer = {Status::Refused, Refusal::NeedsPassword, 0x1000, {}}; },
+       {"L'impression sur l'imprimante « Bureau » a échoué : l'imprimante demande une "
+        "authentification."},
+       PrintOutcome::NotPrinted},
+      // Answers that come after the time limit: the job made is cancelled.
+      {"answers the job's creation late",
+       [](FakePrintSystem& s) { s.late = FakePrintSystem::Late::JobCreation; },
+       {"L'impression sur l'imprimante « Bureau » a échoué : le service d'impression ne répond "
+        "pas.\n\n"},
+       PrintOutcome::NotPrinted, 1, 0},
+      {"answers the document late",
+       [](FakePrintSystem& s) { s.late = FakePrintSystem::Late::Document; },
+       {"« Bureau » a échoué : le service d'impression ne répond pas.\n\n"},
+       PrintOutcome::NotPrinted, 1, 0},
+      {"answers the document late and leaves its cancellation unconfirmed",
+       [](FakePrintSystem& s) {
+         s.late = FakePrintSystem::Late::Document;
+         s.confirmsCancel = false;
+       },
+       {"« Bureau » a échoué : le service d'impression ne répond pas. Son envoi n'a pas pu être "
+        "annulé : une page peut encore sortir.\n\n"},
+       PrintOutcome::NotPrinted, 1, 1},
   };
   acceptPdf = false;
   for (const Case& c : cases) {
@@ -222,6 +252,8 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
     offers.clear();
     print();  // the face comes back in every case
     EXPECT_EQ(outcomes.back(), c.outcome);
+    EXPECT_EQ(system->jobs.size(), c.jobsMade);
+    EXPECT_EQ(system->jobsLeft(), c.jobsLeft);
     if (c.message.isEmpty()) {
       EXPECT_TRUE(offers.isEmpty()) << offers.join('|').toStdString();
       continue;
@@ -251,6 +283,21 @@ TEST_F(PrintFixture, APrintServerThatDoesNotAnswerIsGivenUpAndItsLateAnswerIgnor
   EXPECT_EQ(offers.size(), 1);
   EXPECT_TRUE(system->jobs.empty());
   EXPECT_FALSE(printer->busy());
+}
+
+TEST_F(PrintFixture, ACancellationNotConfirmedInTimeIsReportedAsAPageThatMayComeOut) {
+  system->late = FakePrintSystem::Late::Document;
+  system->hangCancel = true;
+  acceptPdf = false;
+  print();
+  EXPECT_EQ(outcomes.back(), PrintOutcome::NotPrinted);
+  ASSERT_EQ(offers.size(), 1);
+  EXPECT_TRUE(offers[0].contains("ne répond pas. Son envoi n'a pas pu être annulé : une page peut "
+                                 "encore sortir."))
+      << offers[0].toStdString();
+  system->releaseCancel();  // the server confirms after all, unattended
+  EXPECT_EQ(system->jobsLeft(), 0u);
+  EXPECT_EQ(offers.size(), 1);
 }
 
 TEST_F(PrintFixture, WhileAPrintIsSentTheWindowLivesAndASecondPressPrintsNothing) {
@@ -306,6 +353,9 @@ TEST_F(PrintFixture, APdfThatCannotBeWrittenIsReportedWithItsReason) {
       {PdfSaveFailure::FolderMissing, "le dossier choisi n'existe plus"},
       {PdfSaveFailure::NotAFile, "ce nom désigne déjà un dossier ou un périphérique"},
       {PdfSaveFailure::NotWritable, "vous n'avez pas le droit d'écrire dans ce dossier"},
+      {PdfSaveFailure::NameTooLong, "ce nom de fichier est trop long pour ce disque"},
+      {PdfSaveFailure::ReadOnlyDisk, "ce disque est en lecture seule"},
+      {PdfSaveFailure::FileNotWritable, "vous n'avez pas le droit de modifier ce fichier"},
       {PdfSaveFailure::WriteFailed, "l'écriture sur le disque a échoué"},
   };
   for (const auto& [f, reason] : cases) {
@@ -346,15 +396,96 @@ TEST(PdfFile, ReplacesAFileWholeAndRefusesFoldersDevicesAndVanishedFolders) {
   EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
+// The cause of a failed save as the file system tells it, for a new and an
+// existing target; the probe is the test's, so that root sees every cause.
+TEST(PdfFile, TheFileSystemNamesTheCauseOfAFailedSave) {
+  QTemporaryDir dir;
+  const QString existing = dir.filePath("page.pdf"), fresh = dir.filePath("neuf.pdf");
+  ASSERT_EQ(savePdfFile(existing, QByteArray(100, 'a')), PdfSaveFailure::None);
+  const std::string folder = QFile::encodeName(dir.path()).toStdString();
+  struct Case {
+    const char* name;
+    QString path;
+    bool readOnly;
+    long nameMax;
+    bool fileWritable, folderWritable;
+    PdfSaveFailure cause;
+  };
+  using F = PdfSaveFailure;
+  const Case cases[] = {
+      {"new, nothing to tell", fresh, false, 255, true, true, F::None},
+      {"existing, nothing to tell", existing, false, 255, true, true, F::None},
+      {"new, name too long", fresh, false, 7, true, true, F::NameTooLong},
+      {"existing, name too long, on a read-only disk", existing, true, 7, false, false,
+       F::NameTooLong},
+      {"longest name taken", fresh, false, 8, true, true, F::None},
+      {"no known longest name", fresh, false, 0, true, true, F::None},
+      {"new, read-only disk", fresh, true, 255, true, false, F::ReadOnlyDisk},
+      {"existing, read-only disk", existing, true, 255, false, false, F::ReadOnlyDisk},
+      {"existing, not the user's to write", existing, false, 255, false, true, F::FileNotWritable},
+      {"new, where a file may not be written", fresh, false, 255, false, true, F::None},
+      {"new, folder not the user's", fresh, false, 255, true, false, F::NotWritable},
+      {"existing, folder not the user's", existing, false, 255, true, false, F::NotWritable},
+      {"folder gone", dir.filePath("parti/page.pdf"), true, 1, false, false, F::FolderMissing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    files::Probe probe;
+    probe.readOnly = [&](const std::string& f) { EXPECT_EQ(f, folder); return c.readOnly; };
+    probe.nameMax = [&](const std::string& f) { EXPECT_EQ(f, folder); return c.nameMax; };
+    probe.writable = [&](const std::string& p) { return p == folder ? c.folderWritable : c.fileWritable; };
+    EXPECT_EQ(causeOfFailedSave(c.path, probe), c.cause);
+  }
+}
+
+// The same causes, found on the running system.
+TEST(PdfFile, ALongNameAReadOnlyDiskAndAFileOfAnotherAreNamed) {
+  QTemporaryDir dir;
+  const QString tooLong = dir.filePath(QString(254, 'x') + ".pdf");  // 258 bytes
+  EXPECT_EQ(savePdfFile(tooLong, QByteArray(100, 'a')), PdfSaveFailure::NameTooLong);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+
+  if (geteuid() != 0) {  // root may write anything
+    const QString kept = dir.filePath("garde.pdf");
+    ASSERT_EQ(savePdfFile(kept, QByteArray(100, 'a')), PdfSaveFailure::None);
+    QFile::setPermissions(kept, QFile::ReadOwner);
+    EXPECT_EQ(savePdfFile(kept, QByteArray(100, 'b')), PdfSaveFailure::FileNotWritable);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(savePdfFile(dir.filePath("neuf.pdf"), QByteArray(100, 'b')),
+              PdfSaveFailure::NotWritable);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+
+  const QString where = dir.filePath("disque");
+  ASSERT_TRUE(QDir().mkdir(where));
+  test::SmallDisk disk(QFile::encodeName(where).toStdString());
+  if (!disk.mounted()) GTEST_SKIP() << "no read-only disk: mounting a tmpfs needs the right to mount";
+  const QString old = where + "/page.pdf";
+  ASSERT_EQ(savePdfFile(old, QByteArray(100, 'a')), PdfSaveFailure::None);
+  ASSERT_TRUE(disk.makeReadOnly());
+  EXPECT_EQ(savePdfFile(old, QByteArray(100, 'b')), PdfSaveFailure::ReadOnlyDisk);
+  EXPECT_EQ(savePdfFile(where + "/neuf.pdf", QByteArray(100, 'b')), PdfSaveFailure::ReadOnlyDisk);
+}
+
+TEST(PdfFile, TheSaveDialogOpensInDocumentsWhenThereIsOne) {
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
+  EXPECT_EQ(pdfFolder(), home.path());
+  ASSERT_TRUE(QDir(home.path()).mkdir("Documents"));
+  EXPECT_EQ(pdfFolder(), home.filePath("Documents"));
+  qputenv("HOME", oldHome);
+  if (oldConfig.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+}
+
 TEST(PdfFile, AFullDiskLeavesTheExistingFileIntactAndNoBrokenOne) {
   QTemporaryDir dir;
-  const QByteArray where = dir.path().toLocal8Bit();
-  if (mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
-    GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
-  struct Unmount {
-    QByteArray at;
-    ~Unmount() { umount2(at.constData(), MNT_DETACH); }
-  } unmount{where};
+  const test::SmallDisk disk(QFile::encodeName(dir.path()).toStdString());
+  if (!disk.mounted()) GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
 
   const QString path = dir.filePath("page.pdf");
   const QByteArray old(10000, 'o');
@@ -487,6 +618,44 @@ TEST_F(SheetOnPaper, PrintsAtTrueSizeWhenItFitsAndShrinksOnlyWhenItDoesNot) {
   }
 }
 
+// Margins in hundredths of a millimetre, as the printer gives them; a point
+// of a page description is 2540 / 72 of them.
+TEST(PrintableArea, ImpossibleMarginsCountAsNoneAndOthersAreObeyed) {
+  const QRectF page(0, 0, PrintSheet::kA4WidthTw, PrintSheet::kA4HeightTw);
+  const double tw = 1440.0 / 2540.0;  // twips in a hundredth of a millimetre
+  const auto pt = [](double points) { return static_cast<int>(std::lround(points * 2540 / 72)); };
+  struct Case {
+    const char* name;
+    printing::Margins margins;
+    QRectF area;
+  };
+  const Case cases[] = {
+      {"none", {}, page},
+      {"a quarter inch each side", {635, 635, 635, 635}, page.adjusted(360, 360, -360, -360)},
+      {"uneven but possible", {500, 1000, 1500, 2000},
+       QRectF(500 * tw, 1000 * tw, page.width() - 2000 * tw, page.height() - 3000 * tw)},
+      {"exactly half the width", {5250, 0, 5250, 0},
+       QRectF(5250 * tw, 0, page.width() / 2, page.height())},
+      {"a margin beyond the paper counts as none", {-300, -300, 635, 635},
+       QRectF(0, 0, page.width() - 360, page.height() - 360)},
+      // ImageableArea "500 700 100 100": the area's corners swapped.
+      {"inverted", {pt(500), 21000 - pt(100), 29700 - pt(100), pt(700)}, page},
+      // ImageableArea "0 0 35 42": a stamp.
+      {"a stamp", {0, 29700 - pt(42), 21000 - pt(35), 0}, page},
+      {"empty", {10500, 0, 10500, 0}, page},
+      {"narrower than half the width", {5300, 0, 5300, 0}, page},
+      {"shorter than half the height", {0, 7500, 0, 7500}, page},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QRectF area = printableAreaTw(c.margins);
+    EXPECT_NEAR(area.left(), c.area.left(), 1e-6);
+    EXPECT_NEAR(area.top(), c.area.top(), 1e-6);
+    EXPECT_NEAR(area.width(), c.area.width(), 1e-6);
+    EXPECT_NEAR(area.height(), c.area.height(), 1e-6);
+  }
+}
+
 TEST_F(SheetOnPaper, RowCaptionsStandOnTheBaselineOfTheirNumbers) {
   PaperRecorder paper;
   QPainter p(&paper);
@@ -529,7 +698,8 @@ TEST(PrintingSystem, NothingOfItIsLoadedBeforeTheFirstPrintToIt) {
   // The first question to the printing system loads it. No server answers
   // on that port, so whatever the machine's printers, none is used.
   qputenv("CUPS_SERVER", "127.0.0.1:9");
-  const printing::Lookup lookup = service->defaultPrinter();
+  printing::Attempt attempt;
+  const printing::Lookup lookup = service->defaultPrinter(attempt);
   qunsetenv("CUPS_SERVER");
   if (!lookup.printer && lookup.failure.status == Status::NoPrinter)
     GTEST_SKIP() << "the CUPS client library is not installed";

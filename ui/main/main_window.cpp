@@ -45,6 +45,7 @@ void paintBackground(QPainter& p, const QRect& r) {
 void showMessageBox(QWidget* parent, const Message& message) {
   QMessageBox box(QMessageBox::Information, QString::fromStdString(message.title),
                   displayText(message.prompt), QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);  // the prompt may repeat what the user typed
   box.exec();
 }
 

@@ -23,7 +23,8 @@ struct Meeting {
 
 }  // namespace
 
-Wait runOffThread(std::function<void()> work, std::chrono::milliseconds limit) {
+Wait runOffThread(std::function<void()> work, std::chrono::milliseconds limit,
+                  const Overtime& overtime, QTimer* limitTimer) {
   QEventLoop loop;
   QObject receiver;  // lives on this thread: what it receives runs here
   auto meeting = std::make_shared<Meeting>();
@@ -43,11 +44,23 @@ Wait runOffThread(std::function<void()> work, std::chrono::milliseconds limit) {
     return Wait::Done;
   }
 
-  QTimer timer;
+  QTimer ownTimer;
+  QTimer& timer = limitTimer ? *limitTimer : ownTimer;
   timer.setSingleShot(true);
-  QObject::connect(&timer, &QTimer::timeout, &loop, [&loop] { loop.exit(kTimedOut); });
+  bool overtimeStarted = false;
+  // Connected for this wait only: the loop's end undoes it.
+  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+    if (overtimeStarted || !overtime.atLimit) {
+      loop.exit(kTimedOut);
+      return;
+    }
+    overtimeStarted = true;
+    overtime.atLimit();
+    timer.start(overtime.grace);
+  });
   timer.start(limit);
   const int code = loop.exec();
+  timer.stop();
 
   {
     const std::lock_guard<std::mutex> hold(meeting->lock);

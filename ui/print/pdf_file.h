@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/file_probe.h"
+
 namespace trix {
 
 enum class PdfSaveFailure {
@@ -14,11 +16,25 @@ enum class PdfSaveFailure {
   FolderMissing,  // the target's folder does not exist (any more)
   NotAFile,       // the target exists and is a folder, a device...
   DiskFull,
+  NameTooLong,    // the name is longer than the file system takes
+  ReadOnlyDisk,   // the file system is mounted read-only
+  FileNotWritable,  // the target exists and the user may not write it
   NotWritable,    // no file can be made in the folder
   WriteFailed,    // any other failure of the disk
 };
 
-PdfSaveFailure savePdfFile(const QString& path, const QByteArray& pdf);
+// Saves `pdf` at `path`; after a failure `probe` is asked why.
+PdfSaveFailure savePdfFile(const QString& path, const QByteArray& pdf,
+                           const files::Probe& probe = files::systemProbe());
+
+// The cause of a failed save of `path` that the file system tells, in this
+// order: a missing folder, a name too long, a read-only disk, a file or a
+// folder the user may not write; None when it tells none of these.
+PdfSaveFailure causeOfFailedSave(const QString& path, const files::Probe& probe);
+
+// Where the save dialog opens: the user's Documents folder when it exists,
+// else the home folder.
+QString pdfFolder();
 
 // The reason of a failure, in French, to follow "…n'a pas pu être
 // enregistré : ".

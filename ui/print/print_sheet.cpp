@@ -346,11 +346,19 @@ void PrintSheet::paintOnPaper(QPainter& p, double dotsPerInch, const QRectF& pri
   p.restore();
 }
 
-QByteArray PrintSheet::pdf(const printing::Margins& margins, const QString& title) const {
+QRectF printableAreaTw(const printing::Margins& margins) {
   constexpr double kTwipsPerHundredthMm = 1440.0 / 2540.0;
-  const QRectF printable(margins.left * kTwipsPerHundredthMm, margins.top * kTwipsPerHundredthMm,
-                         kA4WidthTw - (margins.left + margins.right) * kTwipsPerHundredthMm,
-                         kA4HeightTw - (margins.top + margins.bottom) * kTwipsPerHundredthMm);
+  const auto tw = [](int m) { return std::max(0, m) * kTwipsPerHundredthMm; };
+  const QRectF page(0, 0, PrintSheet::kA4WidthTw, PrintSheet::kA4HeightTw);
+  const QRectF area(tw(margins.left), tw(margins.top),
+                    page.width() - tw(margins.left) - tw(margins.right),
+                    page.height() - tw(margins.top) - tw(margins.bottom));
+  if (area.width() < page.width() / 2 || area.height() < page.height() / 2) return page;
+  return area;
+}
+
+QByteArray PrintSheet::pdf(const printing::Margins& margins, const QString& title) const {
+  const QRectF printable = printableAreaTw(margins);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);

@@ -109,4 +109,10 @@ class PrintSheet : public QWidget {
 // `printableTw`: 1 (true size) when it fits, else the largest that fits.
 double sheetScale(const QSizeF& contentTw, const QSizeF& printableTw);
 
+// The area of an A4 page inside a printer's `margins`, in twips from the
+// page's corner. Margins that leave an impossible area (empty, inverted, or
+// less than half the page in either direction) are taken for no margins at
+// all; a margin beyond the paper's edge counts as none.
+QRectF printableAreaTw(const printing::Margins& margins);
+
 }  // namespace trix

@@ -26,6 +26,8 @@ QString refusalText(const Outcome& o) {
       return QStringLiteral("le service d'impression est arrêté ou injoignable");
     case Refusal::NotAllowed:
       return QStringLiteral("vous n'avez pas le droit d'y imprimer");
+    case Refusal::NeedsPassword:
+      return QStringLiteral("l'imprimante demande une authentification");
     case Refusal::FormatRefused:
       return QStringLiteral("elle n'accepte pas les documents PDF");
     case Refusal::Busy:
@@ -47,21 +49,26 @@ PrintServices PrintServices::system() {
   s.now = [] { return QDateTime::currentDateTime(); };
   s.printing = printing::systemPrintService();
   s.offerPdf = [](QWidget* parent, const QString& message) {
-    return QMessageBox::question(parent, QStringLiteral("Impression"), message,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Impression"), message,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setTextFormat(Qt::PlainText);  // names of printers and files are shown as they are
+    return box.exec() == QMessageBox::Yes;
   };
   s.choosePdfFile = [](QWidget* parent, const QString& suggestedName) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer la page en PDF"),
-                                        QDir::home().filePath(suggestedName),
+                                        QDir(pdfFolder()).filePath(suggestedName),
                                         QStringLiteral("Documents PDF (*.pdf)"), nullptr,
                                         // Qt's own dialog speaks French; the desktop's may not.
                                         QFileDialog::DontUseNativeDialog);
   };
   s.tell = [](QWidget* parent, const QString& message) {
-    QMessageBox::warning(parent, QStringLiteral("Impression"), message);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Impression"), message, QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
   };
-  s.writePdf = savePdfFile;
+  s.writePdf = [](const QString& path, const QByteArray& pdf) { return savePdfFile(path, pdf); };
   return s;
 }
 
@@ -79,7 +86,10 @@ QString SheetPrinter::failureText(const Outcome& o) {
   const QString printer = o.printer.empty()
                               ? QStringLiteral("l'imprimante par défaut")
                               : QStringLiteral("l'imprimante « %1 »").arg(QString::fromStdString(o.printer));
-  return QStringLiteral("L'impression sur %1 a échoué : %2.").arg(printer, refusalText(o));
+  QString text = QStringLiteral("L'impression sur %1 a échoué : %2.").arg(printer, refusalText(o));
+  if (o.pageMayPrint)
+    text += QStringLiteral(" Son envoi n'a pas pu être annulé : une page peut encore sortir.");
+  return text;
 }
 
 PrintOutcome SheetPrinter::print(const SheetContent& content, QWidget* parent) {
@@ -112,11 +122,15 @@ Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
   const auto left = [deadline] {
     return std::max(0ms, duration_cast<milliseconds>(deadline - steady_clock::now()));
   };
+  // Shared with the workers, which may outlive this call.
+  const auto attempt = std::make_shared<printing::Attempt>();
 
   Wait wait = Wait::Done;
   const auto lookup = resultOffThread<printing::Lookup>(
-      [service] { return service->defaultPrinter(); }, left(), &wait);
+      [service, attempt] { return service->defaultPrinter(*attempt); }, left(), &wait, {},
+      &limitTimer_);
   if (!lookup || !lookup->printer) {
+    if (!lookup) attempt->abandon(steady_clock::now());
     // Without a printer the page fills the PDF page from its corner.
     pdf = sheet_->pdf({}, job);
     ending_ = wait == Wait::Interrupted;
@@ -126,15 +140,25 @@ Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
   const printing::Printer printer = *lookup->printer;
   pdf = sheet_->pdf(printer.a4, job);
   const QByteArray document = pdf;  // the worker's own
+  // At the limit no job may be made any more; the one made is cancelled,
+  // which the server has the grace to confirm.
+  const Overtime overtime{[attempt, grace = services_.grace] {
+                            attempt->abandon(steady_clock::now() + grace);
+                          },
+                          services_.grace};
   const auto outcome = resultOffThread<Outcome>(
-      [service, printer, document, name = job.toStdString()] {
+      [service, printer, document, name = job.toStdString(), attempt] {
         return service->submit(
             printer, std::string_view(document.constData(), static_cast<size_t>(document.size())),
-            name);
+            name, *attempt);
       },
-      left(), &wait);
+      left(), &wait, overtime, &limitTimer_);
   ending_ = wait == Wait::Interrupted;
-  return outcome ? *outcome : Outcome{Status::NoAnswer, Refusal::None, 0, printer.name};
+  if (outcome) return *outcome;
+  attempt->abandon(steady_clock::now());
+  Outcome late{Status::NoAnswer, Refusal::None, 0, printer.name};
+  late.pageMayPrint = attempt->pageMayPrint();
+  return late;
 }
 
 PrintOutcome SheetPrinter::offerPdf(const Outcome& why, const QByteArray& pdf, QWidget* parent) {

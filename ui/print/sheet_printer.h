@@ -5,6 +5,7 @@
 // page as a PDF file instead.
 
 #include <QDateTime>
+#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -24,6 +25,9 @@ struct PrintServices {
   // How long the print server has to answer, the lookup of the default
   // printer and the submission together.
   std::chrono::milliseconds timeLimit{10000};
+  // Past the limit, how long a submission has to cancel what it started
+  // before the failure is reported (with room to show it within 5 s).
+  std::chrono::milliseconds grace{4500};
   // Asks whether to save the page as a PDF file instead; true for yes.
   std::function<bool(QWidget* parent, const QString& message)> offerPdf;
   // The file to save to, proposing `suggestedName`; empty when cancelled.
@@ -58,6 +62,8 @@ class SheetPrinter {
   bool busy() const { return busy_; }
   // The printer the last print went to, or was refused by (empty when none).
   const QString& lastPrinter() const { return lastPrinter_; }
+  // The timer of the print server's time limit, for tests to tick.
+  QTimer* limitTimer() { return &limitTimer_; }
   // The sheet, made at the first print.
   PrintSheet* sheet() const { return sheet_.get(); }
 
@@ -74,6 +80,7 @@ class SheetPrinter {
   PrintServices services_;
   std::unique_ptr<PrintSheet> sheet_;
   QString lastPrinter_;
+  QTimer limitTimer_;
   bool busy_ = false;
   bool ending_ = false;  // the program ended while a print was being sent
 };
