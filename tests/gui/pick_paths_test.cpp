@@ -32,7 +32,7 @@ class ReaderKeyHook : public QObject {
   }
 };
 
-enum class Path { ReturnInDropDown, EnterInDropDown, ArrowOnClosedList,
+enum class Path { ReturnInDropDown, SpaceInDropDown, EnterInDropDown, ArrowOnClosedList,
                   DigitOnClosedList };
 
 struct PickCase {
@@ -82,7 +82,9 @@ class PickPaths : public ::testing::TestWithParam<PickCase> {
       ASSERT_TRUE(view->isVisible());
       const QModelIndex two = l->model()->index(1, 0);
       view->setCurrentIndex(two);
-      QTest::keyClick(view, path == Path::ReturnInDropDown ? Qt::Key_Return : Qt::Key_Enter);
+      QTest::keyClick(view, path == Path::ReturnInDropDown  ? Qt::Key_Return
+                            : path == Path::SpaceInDropDown ? Qt::Key_Space
+                                                            : Qt::Key_Enter);
     }
     // The reader's copies of the keys arrive.
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -128,10 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
     , PickPaths,
     ::testing::Values(PickCase{"ReturnInDropDown", Path::ReturnInDropDown, false},
                       PickCase{"EnterInDropDown", Path::EnterInDropDown, false},
+                      PickCase{"SpaceInDropDown", Path::SpaceInDropDown, false},
                       PickCase{"ArrowOnClosedList", Path::ArrowOnClosedList, false},
                       PickCase{"DigitOnClosedList", Path::DigitOnClosedList, false},
                       PickCase{"ReturnInDropDownWithReader", Path::ReturnInDropDown, true},
                       PickCase{"EnterInDropDownWithReader", Path::EnterInDropDown, true},
+                      PickCase{"SpaceInDropDownWithReader", Path::SpaceInDropDown, true},
                       PickCase{"ArrowOnClosedListWithReader", Path::ArrowOnClosedList, true},
                       PickCase{"DigitOnClosedListWithReader", Path::DigitOnClosedList, true}),
     [](const ::testing::TestParamInfo<PickCase>& i) { return std::string(i.param.name); });

@@ -1,7 +1,9 @@
 #include "ui/main/reps_list.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace trix {
 
@@ -29,6 +31,15 @@ void RepsList::changeEvent(QEvent* e) {
 }
 
 bool RepsList::eventFilter(QObject* watched, QEvent* e) {
+  // Space picks in the open drop-down as Return does.
+  if (watched == view() && view()->isVisible() && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier && !k->isAutoRepeat()) {
+      QKeyEvent pick(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(view(), &pick);
+      return true;
+    }
+  }
   if (watched == view() && !view()->isVisible()) {
     switch (e->type()) {
       case QEvent::ShortcutOverride:

@@ -8,7 +8,7 @@
 // the toolkit hold each key press back and deliver a copy of it later; by
 // then Return has already picked and closed the drop-down, and the copy
 // would pick a second time. Keys that reach the closed drop-down are such
-// leftovers and are dropped.
+// leftovers and are dropped. Space in the open drop-down picks, as Return.
 
 #include <QComboBox>
 
