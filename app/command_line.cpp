@@ -30,9 +30,8 @@ constexpr const char* kHelp =
     "  -style NOM         le style des fenêtres (Fusion...)\n"
     "  -reverse           la disposition de droite à gauche\n"
     "\n"
-    "Il faut une session graphique (X11 ou Wayland). Sans écran, essayez :\n"
-    "  xvfb-run trix\n"
-    "Le même calcul en ligne de commande : trix-cli --help\n"
+    "Il faut une session graphique (X11 ou Wayland). Sans écran, le même calcul\n"
+    "en ligne de commande : trix-cli 100 5 (pour en savoir plus : trix-cli --help)\n"
     "\n"
     "Codes de sortie : 0 fin normale, 1 pas de session graphique,\n"
     "2 arguments incorrects, 3 sortie impossible à écrire (disque plein...).\n";
@@ -50,8 +49,8 @@ constexpr const char* kShortUsage =
 constexpr const char* kNoDisplay =
     "trix : il faut une session graphique (X11 ou Wayland) pour ouvrir les fenêtres,\n"
     "et aucune n'est ouverte : ni DISPLAY ni WAYLAND_DISPLAY n'est défini.\n"
-    "Pour l'essayer sans écran : xvfb-run trix\n"
-    "Le même calcul en ligne de commande : trix-cli --help\n";
+    "Sans écran, le même calcul en ligne de commande : trix-cli 100 5\n"
+    "(pour en savoir plus : trix-cli --help)\n";
 
 // Qt's options, as QApplication and its platform plugins read them, with one
 // or two leading dashes; the first ones take the next argument as value.

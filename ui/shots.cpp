@@ -7,15 +7,16 @@
 
 namespace trix {
 
-void ShotSink::save(QWidget* window, const QString& name) const {
+QString ShotSink::save(QWidget* window, const QString& name) const {
   QApplication::processEvents();
-  save(window->grab(), name);
+  return save(window->grab(), name);
 }
 
-void ShotSink::save(const QPixmap& picture, const QString& name) const {
+QString ShotSink::save(const QPixmap& picture, const QString& name) const {
   QDir().mkpath(dir);
   const QString ratio = QString::number(picture.devicePixelRatio(), 'g', 3);
-  picture.save(QDir(dir).filePath(QStringLiteral("%1@%2x.png").arg(name, ratio)));
+  const QString path = QDir(dir).filePath(QStringLiteral("%1@%2x.png").arg(name, ratio));
+  return picture.save(path) ? path : QString();
 }
 
 QPixmap grabPart(QWidget* widget, const QRect& area) {

@@ -14,11 +14,11 @@ namespace trix {
 
 struct ShotSink {
   QString dir;
-  // Saves the window as <dir>/<name>@<ratio>x.png; the ratio is the
-  // device pixel ratio the window is painted at (1x, 1.5x, 2x).
-  void save(QWidget* window, const QString& name) const;
+  // Saves the window as <dir>/<name>@<ratio>x.png and returns that path; the
+  // ratio is the device pixel ratio the window is painted at (1x, 1.5x, 2x).
+  QString save(QWidget* window, const QString& name) const;
   // Saves a picture made of parts of windows, under the same naming.
-  void save(const QPixmap& picture, const QString& name) const;
+  QString save(const QPixmap& picture, const QString& name) const;
 };
 
 // The part `area` (in its own pixels) of a widget as it is now.
@@ -34,6 +34,9 @@ void click(QWidget* window, const char* name);
 
 // Each window family adds its states.
 void shootMainWindow(const ShotSink& sink);
+// The main window alone after one computation (a load text picked at a
+// repetition count), saved as main-<load>kg-<reps>reps; returns the path.
+QString shootComputation(const ShotSink& sink, const QString& load, int reps);
 // The start-up notice, the about window (collapsed, expanded), the artwork.
 void shootShellWindows(const ShotSink& sink);
 void shootGraphWindow(const ShotSink& sink);

@@ -2,6 +2,9 @@
 # Runs the screen-reader tests on a virtual display with a private session
 # bus and the accessibility bus on it, as a desktop with a screen reader has.
 set -euo pipefail
+for tool in dbus-run-session xvfb-run /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing" >&2; exit 77; }
+done
 if [ "${1:-}" != --inside ]; then
   runtime=$(mktemp -d /tmp/trix-a11y.XXXXXX)
   trap 'rm -rf "$runtime"' EXIT

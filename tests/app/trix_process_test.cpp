@@ -67,14 +67,14 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
   const QStringList usage = {QStringLiteral("Utilisation : trix [--help] [--version]")};
   const QStringList noSession = {
       QStringLiteral("trix : il faut une session graphique (X11 ou Wayland)"),
-      QStringLiteral("xvfb-run trix")};
+      QStringLiteral("Sans écran, le même calcul en ligne de commande : trix-cli 100 5")};
   // The first-paint hook ends the program once its first window is drawn.
   const QStringList paintOnce = {QStringLiteral("TRIX_REPORT_FIRST_PAINT=1")};
   const QStringList painted = {QStringLiteral("first-paint ")};
 
   const Case cases[] = {
       {"aide", {"--help"}, {}, 0,
-       {"Utilisation : trix [OPTION...]", "--version", "xvfb-run trix",
+       {"Utilisation : trix [OPTION...]", "--version", "en ligne de commande : trix-cli 100 5",
         "Codes de sortie : 0 fin normale, 1 pas de session graphique"}, {}},
       {"aide courte", {"-h"}, {}, 0, {"Utilisation : trix [OPTION...]"}, {}},
       {"version", {"--version"}, {}, 0, {version, "GPL version 3 ou ultérieure"}, {}},
@@ -119,6 +119,9 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
       EXPECT_EQ(r.err.toStdString(), "");
     }
     for (const QString& s : c.inErr) EXPECT_TRUE(r.err.contains(s)) << r.err.toStdString();
+    // Its hints name only commands that a fresh machine has with the
+    // package: no virtual X server, which it does not bring.
+    EXPECT_FALSE(r.out.contains("xvfb") || r.err.contains("xvfb"));
   }
 }
 

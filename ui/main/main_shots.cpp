@@ -66,4 +66,12 @@ void shootMainWindow(const ShotSink& sink) {
   sink.save(&w, QStringLiteral("main-flat-frames"));
 }
 
+QString shootComputation(const ShotSink& sink, const QString& load, int reps) {
+  MainWindow w;
+  w.setMessagePresenter([](QWidget*, const Message&) {});
+  w.show();
+  pick(w, load, reps);
+  return sink.save(&w, QStringLiteral("main-%1kg-%2reps").arg(load).arg(reps));
+}
+
 }  // namespace trix
