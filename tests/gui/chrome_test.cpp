@@ -100,6 +100,52 @@ TEST(FramedWindow, OpensInsideTheAvailableArea) {
     EXPECT_EQ(FramedWindow::placeIn(area, c.size, c.placement), c.at) << c.what;
 }
 
+// Where the graph window (579 x 552) opens beside the main window (860 x
+// 534), centred on screens of several sizes or dragged by the user, and how
+// much of the main window it covers.
+TEST(FramedWindow, OpensBesideItsOpenerWhereThereIsRoom) {
+  const QSize graph(579, 552);
+  const QSize main(860, 534);
+  const auto centred = [&](const QRect& area) {
+    return QRect(*FramedWindow::placeIn(area, main, FramedWindow::Placement::Centred), main);
+  };
+  struct Case {
+    const char* what;
+    QRect area;
+    QRect opener;
+    QPoint at;
+    int covers;  // px of the opener's width under the window
+  } cases[] = {
+      {"2560 wide: room on the right", {0, 0, 2560, 1440}, centred({0, 0, 2560, 1440}),
+       {1710, 453}, 0},
+      {"1920 wide: 530 px each side, against the left edge", {0, 0, 1920, 1080},
+       centred({0, 0, 1920, 1080}), {0, 273}, 49},
+      {"1600 wide, below a panel", {0, 24, 1600, 976}, centred({0, 24, 1600, 976}), {0, 245},
+       209},
+      {"dragged right: room on the left only", {0, 0, 1920, 1080}, {1200, 100, 860, 534},
+       {1200 - 579, 100}, 0},
+      {"dragged left: room on the right", {0, 0, 1920, 1080}, {10, 100, 860, 534}, {870, 100}, 0},
+      {"near the bottom: raised to stay inside", {0, 0, 2560, 1440}, {100, 1000, 860, 534},
+       {960, 1440 - 552}, 0},
+      {"above the top: lowered into the area", {0, 30, 2560, 1410}, {100, -50, 860, 534},
+       {960, 30}, 0},
+      {"dragged off to the right: still inside", {0, 0, 1920, 1080}, {1800, 100, 860, 534},
+       {1800 - 579, 100}, 0},
+      {"dragged off to the left: at the left edge", {0, 0, 1920, 1080}, {-900, 100, 860, 534},
+       {0, 100}, 0},
+      {"second screen to the right", {1920, 0, 2560, 1440}, centred({1920, 0, 2560, 1440}),
+       {1920 + 1710, 453}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QPoint at = FramedWindow::placeBeside(c.area, c.opener, graph);
+    EXPECT_EQ(at, c.at);
+    const QRect placed(at, graph);
+    EXPECT_TRUE(c.area.contains(placed));
+    EXPECT_EQ((placed & c.opener).width(), c.covers);
+  }
+}
+
 // Where a widget's native window stands when it is made.
 class MadeAt : public QObject {
  public:

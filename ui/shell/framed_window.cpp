@@ -66,10 +66,18 @@ void ClientArea::paintEvent(QPaintEvent*) {
   else p.fillRect(rect(), palette().window());
 }
 
+namespace {
+
+// A window opened from another is transient for it (a dialog to the window
+// manager): kept above its opener and out of the window switcher.
+Qt::WindowFlags windowFlagsFor(const QWidget* parent) {
+  return (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
+}
+
+}  // namespace
+
 FramedWindow::FramedWindow(int clientWidthTw, int clientHeightTw, QWidget* parent)
-    // A window opened from another is transient for it (a dialog to the
-    // window manager): kept above its opener and out of the window switcher.
-    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint),
+    : QWidget(parent, windowFlagsFor(parent)),
       client_(new ClientArea(this)) {
   client_->setObjectName(QStringLiteral("client"));
   // No caption is drawn; the task bar and the window list still need a name.
@@ -103,19 +111,58 @@ int FramedWindow::outerHeightTwips() const { return static_cast<int>(twipsF(heig
 std::optional<QPoint> FramedWindow::placeIn(const QRect& area, QSize size, Placement placement) {
   const bool fitsAcross = size.width() <= area.width();
   const bool fitsDown = size.height() <= area.height();
-  if (placement == Placement::SystemDefault)
+  if (placement != Placement::Centred)  // beside no opener: where the system puts it
     return fitsAcross && fitsDown ? std::nullopt : std::optional<QPoint>(area.topLeft());
   return QPoint(fitsAcross ? area.x() + (area.width() - size.width()) / 2 : area.x(),
                 fitsDown ? area.y() + (area.height() - size.height()) / 2 : area.y());
 }
 
+QPoint FramedWindow::placeBeside(const QRect& area, const QRect& opener, QSize size) {
+  const int roomRight = area.right() - opener.right();
+  const int roomLeft = opener.left() - area.left();
+  int x = area.left();
+  if (roomRight >= size.width()) x = opener.right() + 1;
+  else if (roomLeft >= size.width()) x = opener.left() - size.width();
+  // An opener dragged partly off the area leaves the window inside it.
+  x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+  const int y =
+      std::clamp(opener.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+  return {x, y};
+}
+
+QWidget* FramedWindow::openerWindow() const {
+  if (opener_) return opener_->window();
+  return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
 void FramedWindow::placeOnScreen() {
-  const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+  const QWidget* opener = openerWindow();
   QScreen* screen = opener ? opener->screen() : this->screen();
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  if (const auto at = placeIn(screen->availableGeometry(), frameGeometry().size(), placement_))
-    move(*at);
+  const QRect area = screen->availableGeometry();
+  if (placement_ == Placement::BesideOpener && opener) {
+    move(placeBeside(area, opener->frameGeometry(), frameGeometry().size()));
+    return;
+  }
+  if (const auto at = placeIn(area, frameGeometry().size(), placement_)) move(*at);
+}
+
+void FramedWindow::becomeTransientFor(QWidget* opener) {
+  if (!opener || parentWidget() == opener) return;
+  const QPoint at = pos();
+  const bool shown = isVisible();
+  const bool active = isActiveWindow();
+  // The window manager reads the tie when the window is mapped: a new
+  // parent, then a new show.
+  setParent(opener, windowFlagsFor(opener));
+  move(at);
+  if (!shown) return;
+  show();
+  if (active) {
+    raise();
+    activateWindow();
+  }
 }
 
 void FramedWindow::placeOnce() {
