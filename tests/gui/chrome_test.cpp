@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleHints>
+#include <vector>
 #include <QSignalSpy>
 #include <optional>
 #include <QTest>
@@ -67,6 +69,80 @@ TEST_F(ChromeFixture, RightPressStartsNoDrag) {
   EXPECT_TRUE(strip->dragActive());
   QTest::mouseRelease(strip, Qt::RightButton, {}, QPoint(100, 20));
   EXPECT_FALSE(strip->dragActive());
+}
+
+// The window manager is asked to move the window only once the pointer has
+// gone past the drag distance with the left button held: a tap (press and
+// release at once, as a touchpad or xdotool sends it) never hands it a move
+// that would outlive the release.
+TEST_F(ChromeFixture, StripAsksTheWindowManagerOnlyPastTheDragDistance) {
+  const int d = QGuiApplication::styleHints()->startDragDistance();
+  ASSERT_GE(d, 2);
+  enum Kind { Press, Move, Release };
+  struct Step {
+    Kind kind;
+    QPoint pointer;  // from the point first pressed, in px on the screen
+    Qt::MouseButton button;
+    Qt::MouseButtons held;  // after the step
+  };
+  const Qt::MouseButtons left = Qt::LeftButton, none = Qt::NoButton;
+  const Qt::MouseButtons both = Qt::LeftButton | Qt::RightButton;
+  struct Case {
+    const char* what;
+    bool managerMoves;  // whether the window manager takes the move over
+    std::vector<Step> steps;
+    int asked;      // requests to the window manager
+    QPoint moved;   // by hand
+  } cases[] = {
+      {"tap", true, {{Press, {}, Qt::LeftButton, left}, {Release, {}, Qt::LeftButton, none}}, 0, {}},
+      {"small move", true,
+       {{Press, {}, Qt::LeftButton, left}, {Move, {1, 1}, Qt::NoButton, left},
+        {Move, {d / 2, d - d / 2 - 1}, Qt::NoButton, left},
+        {Release, {d / 2, d - d / 2 - 1}, Qt::LeftButton, none}}, 0, {}},
+      {"long move, the manager takes it", true,
+       {{Press, {}, Qt::LeftButton, left}, {Move, {1, 0}, Qt::NoButton, left},
+        {Move, {d, 0}, Qt::NoButton, left}, {Move, {d + 30, 12}, Qt::NoButton, left}}, 1, {}},
+      {"long move, by hand where the manager refuses", false,
+       {{Press, {}, Qt::LeftButton, left}, {Move, {0, -d}, Qt::NoButton, left},
+        {Move, {40, -25}, Qt::NoButton, left}, {Release, {40, -25}, Qt::LeftButton, none},
+        {Move, {90, 90}, Qt::NoButton, none}}, 1, {40, -25}},
+      {"another button released before the distance", false,
+       {{Press, {}, Qt::LeftButton, left}, {Press, {}, Qt::RightButton, both},
+        {Release, {}, Qt::RightButton, left}, {Move, {40, 0}, Qt::NoButton, left}}, 0, {}},
+      {"another button released during a drag by hand", false,
+       {{Press, {}, Qt::LeftButton, left}, {Move, {30, 0}, Qt::NoButton, left},
+        {Press, {30, 0}, Qt::RightButton, both}, {Release, {30, 0}, Qt::RightButton, left},
+        {Move, {80, 0}, Qt::NoButton, left}}, 1, {30, 0}},
+      {"right button alone", true,
+       {{Press, {}, Qt::RightButton, Qt::RightButton}, {Move, {40, 0}, Qt::NoButton, Qt::RightButton},
+        {Release, {40, 0}, Qt::RightButton, none}}, 0, {}},
+  };
+  const QPoint grab(200, 20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int asked = 0;
+    strip->setSystemMove([&](QWindow*) {
+      ++asked;
+      return c.managerMoves;
+    });
+    window.move(200, 150);
+    const QPoint start = window.pos();
+    for (const Step& step : c.steps) {
+      // The strip moves with the window: the pointer stands elsewhere in it.
+      const QPointF local = grab + step.pointer - (window.pos() - start);
+      const QPointF global = strip->mapToGlobal(local);
+      const QEvent::Type type = step.kind == Press  ? QEvent::MouseButtonPress
+                                : step.kind == Move ? QEvent::MouseMove
+                                                    : QEvent::MouseButtonRelease;
+      QMouseEvent e(type, local, global, step.button, step.held, Qt::NoModifier);
+      QApplication::sendEvent(strip, &e);
+    }
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(window.pos() - start, c.moved);
+    if (c.steps.back().kind == Release) {
+      EXPECT_FALSE(strip->dragActive());
+    }
+  }
 }
 
 TEST(FramedWindow, OuterHeightKeepsTheTopEdge) {
