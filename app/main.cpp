@@ -2,11 +2,13 @@
 
 #include "app/app_windows.h"
 #include "app/command_line.h"
+#include "app/display_failure.h"
 #include "app/program.h"
 #include "platform/qt/first_paint.h"
 
 int main(int argc, char** argv) {
   if (const auto status = trix::answerCommandLine(argc, argv)) return *status;
+  trix::explainDisplayFailure(argc, argv);  // a session that cannot be reached, in French
   QApplication app(argc, argv);
   trix::reportFirstPaintWhenAsked();  // start-up benchmark hook (bench/startup.sh)
   trix::AppWindows windows;

@@ -48,6 +48,7 @@ struct Case {
   QStringList inOut;  // texts expected on standard output (nothing else if empty)
   QStringList inErr;  // texts expected on standard error (nothing else if empty)
   bool opensWindows = false;  // then Qt may write notes of its own on standard error
+  QStringList notInErr = {};
 };
 
 TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
@@ -59,6 +60,10 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
   // The first-paint hook ends the program once its first window is drawn.
   const QStringList paintOnce = {QStringLiteral("TRIX_REPORT_FIRST_PAINT=1")};
   const QStringList painted = {QStringLiteral("first-paint ")};
+  const QStringList unreachable = {
+      QStringLiteral("trix : impossible d'ouvrir les fenêtres"), QStringLiteral("xvfb-run trix")};
+  const QStringList english = {QStringLiteral("qt.qpa"), QStringLiteral("Reinstalling"),
+                               QStringLiteral("could not")};
 
   const Case cases[] = {
       {"aide", {"--help"}, {}, 0,
@@ -86,6 +91,17 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
        painted, {}, true},
       {"plateforme choisie par QT_QPA_PLATFORM", {}, paintOnce + QStringList{
        "QT_QPA_PLATFORM=offscreen"}, 0, painted, {}, true},
+      // A session named but out of reach: French, status 1, no abort, none
+      // of the toolkit's English.
+      {"serveur X qui ne répond pas", {}, {"DISPLAY=:9876"}, 1, {},
+       QStringList{"DISPLAY=:9876", "WAYLAND_DISPLAY non défini"} + unreachable, false, english},
+      {"socket Wayland absente", {}, {"WAYLAND_DISPLAY=/nonexistent/wayland-9"}, 1, {},
+       QStringList{"WAYLAND_DISPLAY=/nonexistent/wayland-9", "qt6-wayland"} + unreachable, false,
+       english},
+      {"plateforme inconnue", {}, {"QT_QPA_PLATFORM=nulle-part"}, 1, {},
+       QStringList{"QT_QPA_PLATFORM=nulle-part"} + unreachable, false, english},
+      {"écran choisi par -display", {"-display", ":9876"}, {}, 1, {},
+       QStringList{"-display :9876"} + unreachable, false, english},
   };
 
   for (const Case& c : cases) {
@@ -100,6 +116,8 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
       EXPECT_EQ(r.err.toStdString(), "");
     }
     for (const QString& s : c.inErr) EXPECT_TRUE(r.err.contains(s)) << r.err.toStdString();
+    for (const QString& s : c.notInErr)
+      EXPECT_FALSE(r.err.contains(s, Qt::CaseInsensitive)) << r.err.toStdString();
   }
 }
 
