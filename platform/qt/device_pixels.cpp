@@ -7,7 +7,11 @@
 namespace trix::devpx {
 
 QRect deviceRect(const QPainter& p, const QRect& logical) {
-  return p.deviceTransform().mapRect(logical);
+  // Each edge to the nearest pixel edge, as the toolkit maps a clip region
+  // and fills a rectangle.
+  const QRectF exact = p.deviceTransform().mapRect(QRectF(logical));
+  return QRect(QPoint(qRound(exact.left()), qRound(exact.top())),
+               QPoint(qRound(exact.right()) - 1, qRound(exact.bottom()) - 1));
 }
 
 int lineWidth(const QPainter& p, int logicalPx) {

@@ -12,7 +12,7 @@ class QPainter;
 namespace trix::devpx {
 
 // The device pixels a logical rectangle covers under the painter's
-// transform, rounded as the toolkit rounds a widget's clip.
+// transform, each edge rounded as the toolkit rounds a widget's clip.
 QRect deviceRect(const QPainter& p, const QRect& logical);
 
 // The device width of a line `logicalPx` wide, at the painter's scale.

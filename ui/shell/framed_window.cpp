@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <cmath>
 
+#include "platform/qt/device_pixels.h"
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
 
@@ -39,13 +41,57 @@ class PlaceOrderAccessible : public QAccessibleWidget {
   }
 };
 
+// The window's border: drawn over everything in the window, on whole
+// device pixels, so that no element at the client area's edge covers it
+// and no pixel of it is shared with them.
+class BorderRing : public QWidget {
+ public:
+  explicit BorderRing(QWidget* window) : QWidget(window) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QColor c(FramedWindow::kBorderColour);
+    devpx::frame(p, rect(), {{c, c}});
+  }
+};
+
+// A window as screen readers see it: its border is no element of it.
+class FramedWindowAccessible : public QAccessibleWidget {
+ public:
+  FramedWindowAccessible(FramedWindow* w)
+      : QAccessibleWidget(w, w->isDialogRole() ? QAccessible::Dialog : QAccessible::Window) {}
+  int childCount() const override { return static_cast<int>(elements().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QAccessibleInterface*> all = elements();
+    return index >= 0 && index < all.size() ? all[index] : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return static_cast<int>(elements().indexOf(const_cast<QAccessibleInterface*>(child)));
+  }
+
+ private:
+  QList<QAccessibleInterface*> elements() const {
+    QList<QAccessibleInterface*> all;
+    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
+      if (QAccessibleInterface* c = QAccessibleWidget::child(i);
+          c && !dynamic_cast<BorderRing*>(c->object()))
+        all << c;
+    return all;
+  }
+};
+
 QAccessibleInterface* framedWindowFactory(const QString& className, QObject* object) {
   Q_UNUSED(className);
   if (auto* c = qobject_cast<ClientArea*>(object); c && c->readsInPlaceOrder())
     return new PlaceOrderAccessible(c);
   auto* w = qobject_cast<FramedWindow*>(object);
   if (!w) return nullptr;
-  return new QAccessibleWidget(w, w->isDialogRole() ? QAccessible::Dialog : QAccessible::Window);
+  return new FramedWindowAccessible(w);
 }
 
 }  // namespace
@@ -61,6 +107,23 @@ void ClientArea::setPainter(Painter painter) {
 
 void ClientArea::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  paintInto(p);
+}
+
+void ClientArea::paintInto(QPainter& p) const {
+  // Stretched a fraction of a pixel to whole device pixels, so that the
+  // pixels at its edges are its own, not blended with what lies behind.
+  const QTransform toDevice = p.deviceTransform();
+  const QRectF exact = toDevice.mapRect(QRectF(rect()));
+  const QRectF whole(QPointF(std::floor(exact.left()), std::floor(exact.top())),
+                     QPointF(std::ceil(exact.right()), std::ceil(exact.bottom())));
+  if (whole != exact && !rect().isEmpty()) {
+    const QRectF target = toDevice.inverted().mapRect(whole);
+    QTransform stretch;
+    stretch.translate(target.x(), target.y());
+    stretch.scale(target.width() / width(), target.height() / height());
+    p.setWorldTransform(stretch, true);
+  }
   p.setRenderHint(QPainter::Antialiasing);
   if (painter_) painter_(p, rect());
   else p.fillRect(rect(), palette().window());
@@ -78,7 +141,8 @@ Qt::WindowFlags windowFlagsFor(const QWidget* parent) {
 
 FramedWindow::FramedWindow(int clientWidthTw, int clientHeightTw, QWidget* parent)
     : QWidget(parent, windowFlagsFor(parent)),
-      client_(new ClientArea(this)) {
+      client_(new ClientArea(this)),
+      border_(new BorderRing(this)) {
   client_->setObjectName(QStringLiteral("client"));
   // No caption is drawn; the task bar and the window list still need a name.
   static const bool installed = (QAccessible::installFactory(framedWindowFactory), true);
@@ -98,6 +162,8 @@ void FramedWindow::setTitle(const QString& title, bool dialog) {
 void FramedWindow::fixSize(QSize clientPx) {
   client_->setGeometry(kBorderPx, kBorderPx, clientPx.width(), clientPx.height());
   setFixedSize(clientPx.width() + 2 * kBorderPx, clientPx.height() + 2 * kBorderPx);
+  border_->setGeometry(rect());
+  border_->raise();
 }
 
 void FramedWindow::setOuterHeightTwips(int outerTw) {
@@ -182,9 +248,16 @@ void FramedWindow::createPlaced() {
 }
 
 void FramedWindow::paintEvent(QPaintEvent*) {
+  // Behind the client area: the border's colour, which the border covers.
   QPainter p(this);
-  p.setPen(QColor(64, 64, 72));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  p.fillRect(rect(), QColor(kBorderColour));
+  // At ratios that put the client area's edges inside device pixels, the
+  // toolkit may leave a row or column of them out of its clip: they show
+  // its picture too.
+  const qreal scale = p.deviceTransform().m11();
+  if (scale == std::floor(scale)) return;
+  p.translate(client_->pos());
+  client_->paintInto(p);
 }
 
 }  // namespace trix

@@ -3,6 +3,7 @@
 // client area whose background is painted in code. Elements are children of
 // client() and are placed in twips relative to it.
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -20,6 +21,9 @@ class ClientArea : public QWidget {
   // whatever their order in front of one another.
   void setReadInPlaceOrder() { placeOrder_ = true; }
   bool readsInPlaceOrder() const { return placeOrder_; }
+  // Paints the area's background with `p` set to its coordinates, on whole
+  // device pixels.
+  void paintInto(QPainter& p) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -77,8 +81,10 @@ class FramedWindow : public QWidget {
   // the window manager), where it stands, shown again if it was shown.
   void becomeTransientFor(QWidget* opener);
 
-  // One pixel of border on every side.
+  // One pixel of border on every side, drawn over the client area's edge
+  // on whole device pixels.
   static constexpr int kBorderPx = 1;
+  static constexpr QRgb kBorderColour = qRgb(64, 64, 72);
 
   // Placed when first shown, on the screen it opens on, before its native
   // window exists: made where it will stay, the window never stands at 0,0
@@ -99,6 +105,7 @@ class FramedWindow : public QWidget {
   void placeOnce();
   QWidget* openerWindow() const;
   ClientArea* client_;
+  QWidget* border_;
   QPointer<QWidget> opener_;
   Placement placement_ = Placement::Centred;
   bool placed_ = false;
