@@ -92,7 +92,7 @@ TEST_F(ChromeFixture, StripAsksTheWindowManagerOnlyPastTheDragDistance) {
     bool managerMoves;  // whether the window manager takes the move over
     std::vector<Step> steps;
     int asked;      // requests to the window manager
-    QPoint moved;   // by hand
+    QPoint moved;   // by the program
   } cases[] = {
       {"tap", true, {{Press, {}, Qt::LeftButton, left}, {Release, {}, Qt::LeftButton, none}}, 0, {}},
       {"small move", true,
@@ -101,7 +101,7 @@ TEST_F(ChromeFixture, StripAsksTheWindowManagerOnlyPastTheDragDistance) {
         {Release, {d / 2, d - d / 2 - 1}, Qt::LeftButton, none}}, 0, {}},
       {"long move, the manager takes it", true,
        {{Press, {}, Qt::LeftButton, left}, {Move, {1, 0}, Qt::NoButton, left},
-        {Move, {d, 0}, Qt::NoButton, left}, {Move, {d + 30, 12}, Qt::NoButton, left}}, 1, {}},
+        {Move, {d, 1}, Qt::NoButton, left}, {Move, {d + 30, 12}, Qt::NoButton, left}}, 1, {}},
       {"long move, by hand where the manager refuses", false,
        {{Press, {}, Qt::LeftButton, left}, {Move, {0, -d}, Qt::NoButton, left},
         {Move, {40, -25}, Qt::NoButton, left}, {Release, {40, -25}, Qt::LeftButton, none},

@@ -30,7 +30,7 @@ void DragStrip::mouseMoveEvent(QMouseEvent* e) {
     if ((e->globalPosition() - grabGlobal_).manhattanLength() < distance) return;
     // The window manager moves the window where it can (it then keeps it
     // reachable and follows the desktop's habits, its own release rules
-    // included); by hand otherwise.
+    // included); by hand otherwise, the point pressed under the pointer.
     QWindow* handle = window()->windowHandle();
     if (handle && systemMove_ && systemMove_(handle)) {
       state_ = State::Idle;
@@ -38,9 +38,11 @@ void DragStrip::mouseMoveEvent(QMouseEvent* e) {
     }
     state_ = State::ByHand;
   }
-  if (state_ != State::ByHand) return;
-  const QPointF shift = e->position() - grab_;
-  window()->move(window()->pos() + shift.toPoint());
+  if (state_ == State::ByHand) follow(e->position());
+}
+
+void DragStrip::follow(const QPointF& pointer) {
+  window()->move(window()->pos() + (pointer - grab_).toPoint());
 }
 
 void DragStrip::mouseReleaseEvent(QMouseEvent*) { state_ = State::Idle; }

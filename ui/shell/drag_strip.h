@@ -34,6 +34,9 @@ class DragStrip : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  // Moves the window by the pointer's displacement from the point pressed.
+  void follow(const QPointF& pointer);
+
   enum class State { Idle, Armed, ByHand };
   State state_ = State::Idle;
   QPointF grab_;        // pointer position within the strip when pressed
