@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleHints>
@@ -143,6 +144,16 @@ TEST_F(ChromeFixture, StripAsksTheWindowManagerOnlyPastTheDragDistance) {
       EXPECT_FALSE(strip->dragActive());
     }
   }
+}
+
+// The border drawn over the window is no element for screen readers: the
+// window holds its client area alone.
+TEST_F(ChromeFixture, ScreenReadersFindTheClientAreaAloneInTheWindow) {
+  QAccessibleInterface* w = QAccessible::queryAccessibleInterface(&window);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->childCount(), 1);
+  EXPECT_EQ(w->child(0)->object(), window.client());
+  EXPECT_EQ(w->indexOfChild(w->child(0)), 0);
 }
 
 TEST(FramedWindow, OuterHeightKeepsTheTopEdge) {

@@ -16,22 +16,36 @@ namespace trix {
 
 namespace {
 
-class PlaceOrderAccessible : public QAccessibleWidget {
+// A widget whose elements screen readers take from a list of its own.
+class ListedChildrenAccessible : public QAccessibleWidget {
  public:
-  explicit PlaceOrderAccessible(QWidget* w) : QAccessibleWidget(w) {}
+  using QAccessibleWidget::QAccessibleWidget;
+  int childCount() const override { return static_cast<int>(elements().size()); }
   QAccessibleInterface* child(int index) const override {
-    const QList<QAccessibleInterface*> all = ordered();
+    const QList<QAccessibleInterface*> all = elements();
     return index >= 0 && index < all.size() ? all[index] : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return static_cast<int>(ordered().indexOf(const_cast<QAccessibleInterface*>(child)));
+    return static_cast<int>(elements().indexOf(const_cast<QAccessibleInterface*>(child)));
   }
 
- private:
-  QList<QAccessibleInterface*> ordered() const {
+ protected:
+  virtual QList<QAccessibleInterface*> elements() const = 0;
+  QList<QAccessibleInterface*> widgetChildren() const {
     QList<QAccessibleInterface*> all;
     for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
       if (QAccessibleInterface* c = QAccessibleWidget::child(i)) all << c;
+    return all;
+  }
+};
+
+class PlaceOrderAccessible : public ListedChildrenAccessible {
+ public:
+  explicit PlaceOrderAccessible(QWidget* w) : ListedChildrenAccessible(w) {}
+
+ protected:
+  QList<QAccessibleInterface*> elements() const override {
+    QList<QAccessibleInterface*> all = widgetChildren();
     std::stable_sort(all.begin(), all.end(), [](QAccessibleInterface* a, QAccessibleInterface* b) {
       const QRect ra = a->rect();
       const QRect rb = b->rect();
@@ -61,26 +75,16 @@ class BorderRing : public QWidget {
 };
 
 // A window as screen readers see it: its border is no element of it.
-class FramedWindowAccessible : public QAccessibleWidget {
+class FramedWindowAccessible : public ListedChildrenAccessible {
  public:
-  FramedWindowAccessible(FramedWindow* w)
-      : QAccessibleWidget(w, w->isDialogRole() ? QAccessible::Dialog : QAccessible::Window) {}
-  int childCount() const override { return static_cast<int>(elements().size()); }
-  QAccessibleInterface* child(int index) const override {
-    const QList<QAccessibleInterface*> all = elements();
-    return index >= 0 && index < all.size() ? all[index] : nullptr;
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return static_cast<int>(elements().indexOf(const_cast<QAccessibleInterface*>(child)));
-  }
+  explicit FramedWindowAccessible(FramedWindow* w)
+      : ListedChildrenAccessible(w, w->isDialogRole() ? QAccessible::Dialog
+                                                      : QAccessible::Window) {}
 
- private:
-  QList<QAccessibleInterface*> elements() const {
-    QList<QAccessibleInterface*> all;
-    for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
-      if (QAccessibleInterface* c = QAccessibleWidget::child(i);
-          c && !dynamic_cast<BorderRing*>(c->object()))
-        all << c;
+ protected:
+  QList<QAccessibleInterface*> elements() const override {
+    QList<QAccessibleInterface*> all = widgetChildren();
+    all.removeIf([](QAccessibleInterface* c) { return dynamic_cast<BorderRing*>(c->object()); });
     return all;
   }
 };
