@@ -53,6 +53,8 @@ void AppWindows::openMain() {
   main_ = prepared_ ? prepared_.data() : buildMain();
   prepared_ = nullptr;
   main_->show();
+  // An about window opened from the notice (F1) stays above the main window.
+  if (about_) about_->becomeTransientFor(main_);
 }
 
 void AppWindows::openAbout() {
@@ -76,7 +78,11 @@ void AppWindows::openGraph() {
     bringToFront(graph_);
     return;
   }
-  graph_ = new GraphWindow(main_->cellReader(), main_);
+  // A window of its own beside the main window, not on it: either can come
+  // to the front. Owned here, as it has no parent.
+  graph_ = new GraphWindow(main_->cellReader());
+  graph_->setOpener(main_);
+  graph_->setPlacement(FramedWindow::Placement::BesideOpener);
   addShortcuts(graph_);
   closeOnEscape(graph_, [g = graph_.data()] { return g->closeMenus(); });
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), graph_), &QShortcut::activated, this,

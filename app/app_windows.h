@@ -29,9 +29,11 @@ class AppWindows : public QObject {
   void start();
 
   // Opens each window once; a window already open is brought to the front
-  // and given the focus, its state left as it is. The about and graph
-  // windows belong to the main window: the window manager keeps them above
-  // it, and the focus goes back to it when they close.
+  // and given the focus, its state left as it is. The about window belongs
+  // to the main window: the window manager keeps it above it, even when it
+  // was opened from the notice. The graph window is a window of its own
+  // that opens beside the main window. The focus goes back to the main
+  // window when either closes.
   void openMain();
   void openAbout();
   void openGraph();

@@ -3,6 +3,7 @@
 
 #include "app/app_windows.h"
 #include "app/command_line.h"
+#include "app/display_failure.h"
 #include "app/program.h"
 #include "app/scale_factor.h"
 #include "platform/qt/first_paint.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   if (const auto status = trix::answerCommandLine(argc, argv)) return *status;
   if (const std::string warning = trix::dropUnusableScaleFactor(); !warning.empty())
     std::fputs(warning.c_str(), stderr);
+  trix::explainDisplayFailure(argc, argv);  // a session that cannot be reached, in French
   QApplication app(argc, argv);
   trix::reportFirstPaintWhenAsked();  // start-up benchmark hook (bench/startup.sh)
   trix::AppWindows windows;

@@ -60,6 +60,7 @@ struct Case {
   QStringList inOut;  // texts expected on standard output (nothing else if empty)
   QStringList inErr;  // texts expected on standard error (nothing else if empty)
   bool opensWindows = false;  // then Qt may write notes of its own on standard error
+  QStringList notInErr = {};
 };
 
 TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
@@ -71,6 +72,10 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
   // The first-paint hook ends the program once its first window is drawn.
   const QStringList paintOnce = {QStringLiteral("TRIX_REPORT_FIRST_PAINT=1")};
   const QStringList painted = {QStringLiteral("first-paint ")};
+  const QStringList unreachable = {
+      QStringLiteral("trix : impossible d'ouvrir les fenêtres"), QStringLiteral("trix-cli 100 5")};
+  const QStringList english = {QStringLiteral("qt.qpa"), QStringLiteral("Reinstalling"),
+                               QStringLiteral("could not")};
 
   const Case cases[] = {
       {"aide", {"--help"}, {}, 0,
@@ -105,6 +110,17 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
       {"facteur d'échelle qui n'est pas un nombre ignoré", {}, paintOnce + QStringList{
        "QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=nan"}, 0, painted,
        {"QT_SCALE_FACTOR « nan » est ignoré"}, true},
+      // A session named but out of reach: French, status 1, no abort, none
+      // of the toolkit's English.
+      {"serveur X qui ne répond pas", {}, {"DISPLAY=:9876"}, 1, {},
+       QStringList{"DISPLAY=:9876", "WAYLAND_DISPLAY non défini"} + unreachable, false, english},
+      {"socket Wayland absente", {}, {"WAYLAND_DISPLAY=/nonexistent/wayland-9"}, 1, {},
+       QStringList{"WAYLAND_DISPLAY=/nonexistent/wayland-9", "qt6-wayland"} + unreachable, false,
+       english},
+      {"plateforme inconnue", {}, {"QT_QPA_PLATFORM=nulle-part"}, 1, {},
+       QStringList{"QT_QPA_PLATFORM=nulle-part"} + unreachable, false, english},
+      {"écran choisi par -display", {"-display", ":9876"}, {}, 1, {},
+       QStringList{"-display :9876"} + unreachable, false, english},
   };
 
   for (const Case& c : cases) {
@@ -122,6 +138,8 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
     // Its hints name only commands that a fresh machine has with the
     // package: no virtual X server, which it does not bring.
     EXPECT_FALSE(r.out.contains("xvfb") || r.err.contains("xvfb"));
+    for (const QString& s : c.notInErr)
+      EXPECT_FALSE(r.err.contains(s, Qt::CaseInsensitive)) << r.err.toStdString();
   }
 }
 

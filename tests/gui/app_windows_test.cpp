@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <QScreen>
 
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
@@ -120,18 +122,26 @@ TEST(AppWindows, AnOpenWindowIsBroughtToTheFrontAsTheUserLeftIt) {
   struct Case {
     const char* button;
     std::function<QWidget*()> window;
-  } cases[] = {{"Moa", [&] { return static_cast<QWidget*>(app.aboutWindow()); }},
-               {"Graphique", [&] { return static_cast<QWidget*>(app.graphWindow()); }}};
+    bool transient;  // kept above the main window by the window manager
+  } cases[] = {{"Moa", [&] { return static_cast<QWidget*>(app.aboutWindow()); }, true},
+               {"Graphique", [&] { return static_cast<QWidget*>(app.graphWindow()); }, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     auto* button = main->findChild<ImageButton*>(QString::fromLatin1(c.button));
     QTest::mouseClick(button, Qt::LeftButton);
     QPointer<QWidget> opened = c.window();
     ASSERT_TRUE(opened);
-    // Transient for the main window, yet a window of its own.
-    EXPECT_EQ(opened->parentWidget(), main);
     EXPECT_TRUE(opened->isWindow());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
+    EXPECT_EQ(opened->parentWidget(), c.transient ? main : nullptr);
+    EXPECT_EQ(opened->windowHandle()->transientParent(),
+              c.transient ? main->windowHandle() : nullptr);
+    EXPECT_EQ(opened->windowType(), c.transient ? Qt::Dialog : Qt::Window);
+    if (!c.transient) {  // beside the main window, where the screen leaves room
+      EXPECT_EQ(opened->pos(), FramedWindow::placeBeside(main->screen()->availableGeometry(),
+                                                         main->frameGeometry(),
+                                                         opened->frameGeometry().size()));
+    }
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     QTest::mouseClick(button, Qt::LeftButton);
@@ -141,6 +151,45 @@ TEST(AppWindows, AnOpenWindowIsBroughtToTheFrontAsTheUserLeftIt) {
     settle();
     EXPECT_TRUE(QTest::qWaitForWindowActive(main));  // the focus goes back to the opener
   }
+}
+
+// F1 while the notice counts down opens the about window on its own; at the
+// hand-over it becomes the main window's, so that the main window, opening
+// on top, cannot hide it.
+TEST(AppWindows, AnAboutWindowOpenedDuringTheNoticeStaysAboveTheMainWindow) {
+  AppWindows app;
+  app.start();
+  NoticeWindow* notice = app.noticeWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(notice));
+  QTest::keyClick(notice, Qt::Key_F1);
+  QPointer<AboutWindow> about = app.aboutWindow();
+  ASSERT_TRUE(about);
+  EXPECT_EQ(about->parentWidget(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+  auto* box = about->findChild<QCheckBox*>(QStringLiteral("Check1"));
+  QTest::keyClick(box, Qt::Key_Space);
+  ASSERT_TRUE(about->expanded());
+  about->move(about->pos() + QPoint(7, 5));  // where the user dragged it
+  const QPoint at = about->pos();
+
+  auto* timer = notice->findChild<QTimer*>(QStringLiteral("Timer1"));
+  for (int i = 0; i < 8; ++i) QMetaObject::invokeMethod(timer, "timeout");
+  MainWindow* main = app.mainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+  settle();
+  ASSERT_EQ(app.aboutWindow(), about.data());  // the same window, as the user left it
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_EQ(about->parentWidget(), main);
+  EXPECT_EQ(about->windowHandle()->transientParent(), main->windowHandle());
+  EXPECT_EQ(about->pos(), at);
+  EXPECT_TRUE(about->expanded());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(about));  // it keeps the keyboard
+
+  about->close();
+  settle();
+  EXPECT_TRUE(about.isNull());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(main));
 }
 
 TEST(AppWindows, ClosingTheNoticeThroughTheSystemHandsOverLikeOk) {

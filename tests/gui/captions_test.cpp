@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QTest>
 #include <cmath>
+#include <vector>
+#include <algorithm>
 
 #include "engine/formulas.h"
 #include "platform/qt/style.h"
@@ -15,10 +17,11 @@ using namespace trix;
 
 namespace {
 
-// The window font, or the same font drawn 15 % wider.
+// The window font, or the same font drawn 40 % wider: too wide for a
+// marked caption to keep its neighbours clear by drawing its letters closer.
 QFont captionFont(bool wider) {
   QFont f = windowFont();
-  if (wider) f.setLetterSpacing(QFont::PercentageSpacing, 115);
+  if (wider) f.setLetterSpacing(QFont::PercentageSpacing, 140);
   return f;
 }
 
@@ -63,7 +66,7 @@ TEST(Captions, EveryCaptionIsWholeInEitherWeightAndCentredOverItsColumn) {
   EXPECT_GE(QFontMetricsF(captionFont(true)).horizontalAdvance(probe),
             1.14 * QFontMetricsF(captionFont(false)).horizontalAdvance(probe));
   for (const bool wider : {false, true}) {
-    SCOPED_TRACE(wider ? "font 15 % wider" : "window font");
+    SCOPED_TRACE(wider ? "font 40 % wider" : "window font");
     Captions c(captionFont(wider));
     for (int marked = 0; marked <= kFormulaCount; ++marked) {  // 0: none marked yet
       if (marked) c.captions->select(marked);
@@ -146,6 +149,36 @@ TEST(Captions, WidenedLabelsLeaveEachClickToTheCaptionWhoseBoxHoldsIt) {
   }
   if (at != text.size()) return ::testing::AssertionFailure() << "text left over at " << at;
   return ::testing::AssertionSuccess();
+}
+
+// A marked caption (red, bold) may be wider than its column: drawn, its
+// letters keep 4 px clear of its neighbours' (black) on the same line, at
+// ratios 1 and 2 ("Thimonier" beside "M et R - H", "NSCA" beside "NSCA").
+TEST(Captions, AMarkedCaptionKeepsItsNeighboursClear) {
+  Captions c(windowFont());
+  const QRect rows(0, 70, 858, 34);  // both caption lines
+  for (const qreal ratio : {1.0, 2.0}) {
+    for (int f = 1; f <= kFormulaCount; ++f) {
+      SCOPED_TRACE(testing::Message() << "formula " << f << " at " << ratio);
+      c.captions->select(f);
+      QImage img((QSizeF(rows.size()) * ratio).toSize(), QImage::Format_RGB32);
+      img.setDevicePixelRatio(ratio);
+      img.fill(Qt::white);
+      c.host.render(&img, QPoint(), QRegion(rows), QWidget::DrawChildren);
+      int closest = img.width();
+      for (int y = 0; y < img.height(); ++y) {
+        std::vector<int> red, black;
+        for (int x = 0; x < img.width(); ++x) {
+          const QColor px = img.pixelColor(x, y);
+          if (px.red() - px.green() > 50) red.push_back(x);
+          else if (std::max({px.red(), px.green(), px.blue()}) < 200) black.push_back(x);
+        }
+        for (const int r : red)
+          for (const int b : black) closest = std::min(closest, std::abs(r - b) - 1);
+      }
+      EXPECT_GE(closest, 4 * ratio);
+    }
+  }
 }
 
 TEST(InfoPanel, TextsWrapAtSpacesOnlyAndFitTheLine) {

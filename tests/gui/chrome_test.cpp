@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleHints>
+#include <vector>
 #include <QSignalSpy>
 #include <optional>
 #include <QTest>
@@ -69,6 +72,90 @@ TEST_F(ChromeFixture, RightPressStartsNoDrag) {
   EXPECT_FALSE(strip->dragActive());
 }
 
+// The window manager is asked to move the window only once the pointer has
+// gone past the drag distance with the left button held: a tap (press and
+// release at once, as a touchpad or xdotool sends it) never hands it a move
+// that would outlive the release.
+TEST_F(ChromeFixture, StripAsksTheWindowManagerOnlyPastTheDragDistance) {
+  const int d = QGuiApplication::styleHints()->startDragDistance();
+  ASSERT_GE(d, 2);
+  enum Kind { Press, Move, Release };
+  struct Step {
+    Kind kind;
+    QPoint pointer;  // from the point first pressed, in px on the screen
+    Qt::MouseButton button;
+    Qt::MouseButtons held;  // after the step
+  };
+  const Qt::MouseButtons left = Qt::LeftButton, none = Qt::NoButton;
+  const Qt::MouseButtons both = Qt::LeftButton | Qt::RightButton;
+  struct Case {
+    const char* what;
+    bool managerMoves;  // whether the window manager takes the move over
+    std::vector<Step> steps;
+    int asked;      // requests to the window manager
+    QPoint moved;   // by the program
+  } cases[] = {
+      {"tap", true, {{Press, {}, Qt::LeftButton, left}, {Release, {}, Qt::LeftButton, none}}, 0, {}},
+      {"small move", true,
+       {{Press, {}, Qt::LeftButton, left}, {Move, {1, 1}, Qt::NoButton, left},
+        {Move, {d / 2, d - d / 2 - 1}, Qt::NoButton, left},
+        {Release, {d / 2, d - d / 2 - 1}, Qt::LeftButton, none}}, 0, {}},
+      {"long move, the manager takes it", true,
+       {{Press, {}, Qt::LeftButton, left}, {Move, {1, 0}, Qt::NoButton, left},
+        {Move, {d, 1}, Qt::NoButton, left}, {Move, {d + 30, 12}, Qt::NoButton, left}}, 1, {}},
+      {"long move, by hand where the manager refuses", false,
+       {{Press, {}, Qt::LeftButton, left}, {Move, {0, -d}, Qt::NoButton, left},
+        {Move, {40, -25}, Qt::NoButton, left}, {Release, {40, -25}, Qt::LeftButton, none},
+        {Move, {90, 90}, Qt::NoButton, none}}, 1, {40, -25}},
+      {"another button released before the distance", false,
+       {{Press, {}, Qt::LeftButton, left}, {Press, {}, Qt::RightButton, both},
+        {Release, {}, Qt::RightButton, left}, {Move, {40, 0}, Qt::NoButton, left}}, 0, {}},
+      {"another button released during a drag by hand", false,
+       {{Press, {}, Qt::LeftButton, left}, {Move, {30, 0}, Qt::NoButton, left},
+        {Press, {30, 0}, Qt::RightButton, both}, {Release, {30, 0}, Qt::RightButton, left},
+        {Move, {80, 0}, Qt::NoButton, left}}, 1, {30, 0}},
+      {"right button alone", true,
+       {{Press, {}, Qt::RightButton, Qt::RightButton}, {Move, {40, 0}, Qt::NoButton, Qt::RightButton},
+        {Release, {40, 0}, Qt::RightButton, none}}, 0, {}},
+  };
+  const QPoint grab(200, 20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int asked = 0;
+    strip->setSystemMove([&](QWindow*) {
+      ++asked;
+      return c.managerMoves;
+    });
+    window.move(200, 150);
+    const QPoint start = window.pos();
+    for (const Step& step : c.steps) {
+      // The strip moves with the window: the pointer stands elsewhere in it.
+      const QPointF local = grab + step.pointer - (window.pos() - start);
+      const QPointF global = strip->mapToGlobal(local);
+      const QEvent::Type type = step.kind == Press  ? QEvent::MouseButtonPress
+                                : step.kind == Move ? QEvent::MouseMove
+                                                    : QEvent::MouseButtonRelease;
+      QMouseEvent e(type, local, global, step.button, step.held, Qt::NoModifier);
+      QApplication::sendEvent(strip, &e);
+    }
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(window.pos() - start, c.moved);
+    if (c.steps.back().kind == Release) {
+      EXPECT_FALSE(strip->dragActive());
+    }
+  }
+}
+
+// The border drawn over the window is no element for screen readers: the
+// window holds its client area alone.
+TEST_F(ChromeFixture, ScreenReadersFindTheClientAreaAloneInTheWindow) {
+  QAccessibleInterface* w = QAccessible::queryAccessibleInterface(&window);
+  ASSERT_NE(w, nullptr);
+  ASSERT_EQ(w->childCount(), 1);
+  EXPECT_EQ(w->child(0)->object(), window.client());
+  EXPECT_EQ(w->indexOfChild(w->child(0)), 0);
+}
+
 TEST(FramedWindow, OuterHeightKeepsTheTopEdge) {
   FramedWindow w(6825, 3390);
   w.move(100, 100);
@@ -98,6 +185,52 @@ TEST(FramedWindow, OpensInsideTheAvailableArea) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(FramedWindow::placeIn(area, c.size, c.placement), c.at) << c.what;
+}
+
+// Where the graph window (579 x 552) opens beside the main window (860 x
+// 534), centred on screens of several sizes or dragged by the user, and how
+// much of the main window it covers.
+TEST(FramedWindow, OpensBesideItsOpenerWhereThereIsRoom) {
+  const QSize graph(579, 552);
+  const QSize main(860, 534);
+  const auto centred = [&](const QRect& area) {
+    return QRect(*FramedWindow::placeIn(area, main, FramedWindow::Placement::Centred), main);
+  };
+  struct Case {
+    const char* what;
+    QRect area;
+    QRect opener;
+    QPoint at;
+    int covers;  // px of the opener's width under the window
+  } cases[] = {
+      {"2560 wide: room on the right", {0, 0, 2560, 1440}, centred({0, 0, 2560, 1440}),
+       {1710, 453}, 0},
+      {"1920 wide: 530 px each side, against the left edge", {0, 0, 1920, 1080},
+       centred({0, 0, 1920, 1080}), {0, 273}, 49},
+      {"1600 wide, below a panel", {0, 24, 1600, 976}, centred({0, 24, 1600, 976}), {0, 245},
+       209},
+      {"dragged right: room on the left only", {0, 0, 1920, 1080}, {1200, 100, 860, 534},
+       {1200 - 579, 100}, 0},
+      {"dragged left: room on the right", {0, 0, 1920, 1080}, {10, 100, 860, 534}, {870, 100}, 0},
+      {"near the bottom: raised to stay inside", {0, 0, 2560, 1440}, {100, 1000, 860, 534},
+       {960, 1440 - 552}, 0},
+      {"above the top: lowered into the area", {0, 30, 2560, 1410}, {100, -50, 860, 534},
+       {960, 30}, 0},
+      {"dragged off to the right: still inside", {0, 0, 1920, 1080}, {1800, 100, 860, 534},
+       {1800 - 579, 100}, 0},
+      {"dragged off to the left: at the left edge", {0, 0, 1920, 1080}, {-900, 100, 860, 534},
+       {0, 100}, 0},
+      {"second screen to the right", {1920, 0, 2560, 1440}, centred({1920, 0, 2560, 1440}),
+       {1920 + 1710, 453}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QPoint at = FramedWindow::placeBeside(c.area, c.opener, graph);
+    EXPECT_EQ(at, c.at);
+    const QRect placed(at, graph);
+    EXPECT_TRUE(c.area.contains(placed));
+    EXPECT_EQ((placed & c.opener).width(), c.covers);
+  }
 }
 
 // Where a widget's native window stands when it is made.

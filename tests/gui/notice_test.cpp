@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "tests/gui/render.h"
 #include "ui/shell/notice_window.h"
 
 using namespace trix;
@@ -123,6 +124,54 @@ TEST_F(NoticeFixture, CountStandsInTheGapOfTheSentence) {
   // The sentence and the button fit the window side by side.
   EXPECT_LE(sentence->geometry().right(), ok->x());
   EXPECT_LE(ok->geometry().right(), notice->client()->width());
+}
+
+// "OK": a flat face of the notice's colour in a plain raised border of
+// two rings, sunken while pressed; a dotted frame marks the focus.
+TEST_F(NoticeFixture, OkHasAFlatFaceInARaisedBorder) {
+  const QRgb face = qRgb(0xB1, 0xBA, 0xD1);  // &H00D1BAB1
+  const QRgb white = qRgb(255, 255, 255), black = qRgb(0, 0, 0), shadow = qRgb(128, 128, 128);
+  const QRgb lit = QColor(face).lighter(112).rgb();
+  notice->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(notice));
+  ASSERT_TRUE(ok->hasFocus());
+  struct State {
+    const char* what;
+    bool down, focus;
+  } states[] = {{"released", false, false}, {"focused", false, true}, {"pressed", true, true}};
+  for (const qreal ratio : test::kRatios) {
+    for (const State& s : states) {
+      SCOPED_TRACE(testing::Message() << s.what << " at " << ratio);
+      if (s.focus) ok->setFocus();
+      else ok->clearFocus();
+      ok->setDown(s.down);
+      const QImage img = test::renderAt(ok, ratio);
+      const int b = std::max(1, qRound(ratio));
+      const int w = img.width(), h = img.height();
+      const QRgb outerTL = s.down ? black : white, outerBR = s.down ? white : black;
+      const QRgb innerTL = s.down ? shadow : lit, innerBR = s.down ? lit : shadow;
+      for (int k = 0; k < b; ++k) {
+        EXPECT_EQ(img.pixel(k, h / 2) & 0xFFFFFF, outerTL & 0xFFFFFF) << k;
+        EXPECT_EQ(img.pixel(w / 3, k) & 0xFFFFFF, outerTL & 0xFFFFFF) << k;
+        EXPECT_EQ(img.pixel(w - 1 - k, h / 2) & 0xFFFFFF, outerBR & 0xFFFFFF) << k;
+        EXPECT_EQ(img.pixel(w / 3, h - 1 - k) & 0xFFFFFF, outerBR & 0xFFFFFF) << k;
+        EXPECT_EQ(img.pixel(b + k, h / 2) & 0xFFFFFF, innerTL & 0xFFFFFF) << k;
+        EXPECT_EQ(img.pixel(w - 1 - b - k, h / 2) & 0xFFFFFF, innerBR & 0xFFFFFF) << k;
+      }
+      // Flat: the face between the border and the focus frame.
+      for (const QPoint at :
+           {QPoint(2 * b, h / 2), QPoint(w - 1 - 2 * b, h / 3), QPoint(w / 8, 2 * b)})
+        EXPECT_EQ(img.pixel(at) & 0xFFFFFF, face & 0xFFFFFF) << at.x() << "," << at.y();
+      // The focus frame's dots, on the row 4 px (5 pressed) below the top.
+      const int row = qRound((s.down ? 5 : 4) * ratio);
+      int dots = 0;
+      for (int x = 2 * b; x < w - 2 * b; ++x)
+        dots += img.pixel(x, row) == (0xFF000000 | black) ? 1 : 0;
+      if (s.focus) EXPECT_GE(dots, 10);
+      else EXPECT_EQ(dots, 0);
+    }
+  }
+  ok->setDown(false);
 }
 
 }  // namespace

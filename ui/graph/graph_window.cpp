@@ -10,6 +10,7 @@
 
 #include "engine/formulas.h"
 #include "platform/qt/style.h"
+#include "platform/qt/device_pixels.h"
 #include "platform/qt/twips.h"
 #include "ui/labels.h"
 #include "ui/shell/drag_strip.h"
@@ -129,11 +130,8 @@ GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
   client()->setPainter([](QPainter& p, const QRect& r) {
     art::paintGraphBackground(p, QRectF(r));
     // Shape1: a white frame around the chart panel.
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qt::white);
-    p.setBrush(Qt::NoBrush);
-    const QRect frame = twRect(225, 1545, 6950, 5870);
-    p.drawRect(frame.adjusted(0, 0, -1, -1));
+    const QColor white(Qt::white);
+    devpx::frame(p, twRect(225, 1545, 6950, 5870), {{white, white}});
   });
 
   buildChart();

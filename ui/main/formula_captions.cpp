@@ -59,6 +59,25 @@ void fitToText(QWidget* label, const QRect& box) {
   label->setGeometry(box.adjusted(-extra / 2, 0, extra / 2, 0));
 }
 
+// Logical pixels kept clear between a marked caption's letters and its
+// neighbours' on the same line.
+constexpr qreal kClearPx = 4;
+// Letters are drawn closer by steps of a tenth of a pixel (or 1,5 % where
+// the font's spacing is in per cent), a pixel and a half at most.
+constexpr int kTighteningSteps = 15;
+constexpr qreal kPixelStep = 0.1;
+constexpr qreal kPercentStep = 1.5;
+
+// Where a label's letters reach across, in its parent's coordinates: its
+// text (one line) is centred over its design box.
+std::pair<qreal, qreal> inkSpan(const QWidget* label, const QRect& box) {
+  const QFontMetricsF m(label->font(), label);
+  const QString text = label->property("text").toString();
+  const qreal left = box.x() + box.width() / 2.0 - m.horizontalAdvance(text) / 2;
+  const QRectF ink = m.boundingRect(text);
+  return {left + ink.left(), left + ink.right()};
+}
+
 }  // namespace
 
 QString displayText(std::string_view text) {
@@ -190,6 +209,39 @@ void FormulaCaptions::setMarked(QWidget* label, const QRect& box, bool marked) {
   fitToText(label, box);
 }
 
+// A bold caption may be wider than its box: its letters are drawn closer
+// together, as little as keeps kClearPx free on each side of them.
+void FormulaCaptions::keepApart(QWidget* label, const QRect& box) {
+  qreal from = -1e9, to = 1e9;
+  for (int g = 1; g <= kFormulaCount; ++g) {
+    const auto at = static_cast<size_t>(g);
+    const std::pair<QWidget*, QRect> lines[] = {{first_[at], firstBox_[at]},
+                                                {second_[at], secondBox_[at]}};
+    for (const auto& [other, otherBox] : lines) {
+      if (!other || other == label || otherBox.top() != box.top()) continue;
+      const auto [left, right] = inkSpan(other, otherBox);
+      if (otherBox.center().x() < box.center().x()) from = std::max(from, right + kClearPx);
+      else to = std::min(to, left - kClearPx);
+    }
+  }
+  // Tightened from the spacing the font has: in pixels, or in per cent
+  // where it was set so.
+  QFont f = label->font();
+  const bool percent = f.letterSpacingType() == QFont::PercentageSpacing &&
+                       f.letterSpacing() != 0 && f.letterSpacing() != 100;
+  const qreal base = f.letterSpacingType() == QFont::AbsoluteSpacing || percent ? f.letterSpacing()
+                                                                                 : 0;
+  for (int step = 0; step <= kTighteningSteps; ++step) {
+    if (step > 0)
+      f.setLetterSpacing(percent ? QFont::PercentageSpacing : QFont::AbsoluteSpacing,
+                         base - step * (percent ? kPercentStep : kPixelStep));
+    label->setFont(f);
+    const auto [left, right] = inkSpan(label, box);
+    if (left >= from && right <= to) break;
+  }
+  fitToText(label, box);
+}
+
 ClickableLabel* FormulaCaptions::captionAt(QPoint inParent) const {
   for (ClickableLabel* l : first_)
     if (l && l->clickBox().contains(inParent)) return l;
@@ -205,6 +257,9 @@ void FormulaCaptions::select(int f) {
     setMarked(first_[at], firstBox_[at], g == f);
     if (QLabel* s = second_[at]) setMarked(s, secondBox_[at], g == f);
   }
+  const auto at = static_cast<size_t>(f);
+  keepApart(first_[at], firstBox_[at]);
+  if (QLabel* s = second_[at]) keepApart(s, secondBox_[at]);
 }
 
 }  // namespace trix

@@ -86,6 +86,7 @@ class FormulaCaptions : public QObject {
 
  private:
   void setMarked(QWidget* label, const QRect& box, bool marked);
+  void keepApart(QWidget* label, const QRect& box);
   ClickableLabel* captionAt(QPoint inParent) const;
 
   InfoLabel* infos_;

@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <optional>
 
+#include "platform/qt/device_pixels.h"
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
 #include "ui/shell/speech.h"
@@ -38,10 +39,6 @@ int screenColumn(int f) {
   for (size_t i = 0; i < kScreenOrder.size(); ++i)
     if (kScreenOrder[i] == f) return static_cast<int>(i);
   return -1;
-}
-
-void fillLine(QPainter& p, int x, int y, int w, int h, QRgb colour) {
-  p.fillRect(QRect(x, y, w, h), QColor(colour));
 }
 
 }  // namespace
@@ -451,61 +448,50 @@ ResultCell* ResultGrid::cellAt(const QPoint& p) const {
 
 // --- Painting ----------------------------------------------------------------
 
-const QPixmap& ResultGrid::framePixmap(int height, bool focused) {
-  const qreal ratio = devicePixelRatioF();
+// A cell's frame, made once for each size on whole device pixels: each of
+// its lines is round(ratio) device pixels wide on every side.
+const QPixmap& ResultGrid::framePixmap(const QPainter& painter, const QRect& r, bool focused) {
+  const qreal ratio = painter.deviceTransform().m11();
   if (ratio != frameRatio_ || sunken_ != frameSunken_) {
     frameRatio_ = ratio;
     frameSunken_ = sunken_;
-    for (auto& row : frames_)
-      for (QPixmap& pm : row) pm = QPixmap();
+    frames_.clear();
   }
-  const bool tall = height > cells_[1][1]->rect_.height();
-  QPixmap& pm = frames_[tall ? 1 : 0][focused ? 1 : 0];
+  const QSize size = devpx::deviceRect(painter, r).size();
+  QPixmap& pm = frames_[{size.width(), size.height(), focused}];
   if (pm.isNull()) {
-    const QSize size(cells_[1][1]->rect_.width(), height);
-    pm = QPixmap(size * ratio);
-    pm.setDevicePixelRatio(ratio);
+    pm = QPixmap(size);
     QPainter p(&pm);
-    const int w = size.width();
-    const int h = size.height();
-    p.fillRect(QRect(0, 0, w, h), Qt::white);
+    const QRect all = pm.rect();
+    const int line = devpx::lineWidth(painter);
+    p.fillRect(all, Qt::white);
     if (focused) {
       // The keyboard's cell: in place of the frame, a ring of the selection
       // colour, softened on its inner line.
       const QColor ring = palette().color(QPalette::Active, QPalette::Highlight);
-      const QRgb outer = ring.rgb();
-      const QRgb inner = qRgb((ring.red() + 255) / 2, (ring.green() + 255) / 2,
-                              (ring.blue() + 255) / 2);
-      fillLine(p, 1, 1, w - 2, 1, inner);
-      fillLine(p, 1, h - 2, w - 2, 1, inner);
-      fillLine(p, 1, 1, 1, h - 2, inner);
-      fillLine(p, w - 2, 1, 1, h - 2, inner);
-      fillLine(p, 0, 0, w, 1, outer);
-      fillLine(p, 0, h - 1, w, 1, outer);
-      fillLine(p, 0, 0, 1, h, outer);
-      fillLine(p, w - 1, 0, 1, h, outer);
+      const QColor inner((ring.red() + 255) / 2, (ring.green() + 255) / 2,
+                         (ring.blue() + 255) / 2);
+      devpx::frameDevice(p, all, line, {{ring, ring}, {inner, inner}});
     } else if (sunken_) {
       // Two-tone bevel: shadow on the top and left edges, light on the others.
-      fillLine(p, 0, 0, w, 1, qRgb(128, 128, 128));
-      fillLine(p, 0, 0, 1, h, qRgb(128, 128, 128));
-      fillLine(p, 1, 1, w - 2, 1, qRgb(64, 64, 64));
-      fillLine(p, 1, 1, 1, h - 2, qRgb(64, 64, 64));
-      fillLine(p, 0, h - 1, w, 1, qRgb(255, 255, 255));
-      fillLine(p, w - 1, 0, 1, h, qRgb(255, 255, 255));
-      fillLine(p, 1, h - 2, w - 2, 1, qRgb(212, 208, 200));
-      fillLine(p, w - 2, 1, 1, h - 2, qRgb(212, 208, 200));
+      devpx::frameDevice(p, all, line,
+                         {{QColor(128, 128, 128), QColor(255, 255, 255)},
+                          {QColor(64, 64, 64), QColor(212, 208, 200)}});
     } else {
-      fillLine(p, 0, 0, w, 1, qRgb(0, 0, 0));
-      fillLine(p, 0, h - 1, w, 1, qRgb(0, 0, 0));
-      fillLine(p, 0, 0, 1, h, qRgb(0, 0, 0));
-      fillLine(p, w - 1, 0, 1, h, qRgb(0, 0, 0));
+      const QColor black(0, 0, 0);
+      devpx::frameDevice(p, all, line, {{black, black}});
     }
+    p.end();
+    pm.setDevicePixelRatio(ratio);
   }
   return pm;
 }
 
 void ResultGrid::paintCellFrame(QPainter& p, const QRect& r, bool focused) {
-  p.drawPixmap(r.topLeft(), framePixmap(r.height(), focused));
+  const QPixmap& frame = framePixmap(p, r, focused);
+  // Drawn pixel for pixel on the device pixels the cell covers.
+  const QRectF at = p.deviceTransform().inverted().mapRect(QRectF(devpx::deviceRect(p, r)));
+  p.drawPixmap(at, frame, QRectF(frame.rect()));
 }
 
 // The text stands where the line editor puts it, so that it does not move
@@ -559,7 +545,7 @@ void ResultGrid::paintEvent(QPaintEvent* e) {
       if (c == current_ || !bounds.intersects(c->rect_) || covers(c)) continue;
       // One rectangle of clip per cell keeps the painter on its fast paths.
       p.setClipRect(c->rect_);
-      p.drawPixmap(c->rect_.topLeft(), framePixmap(c->rect_.height(), false));
+      paintCellFrame(p, c->rect_, false);
       if (!c->text_.isEmpty()) paintCellText(p, *c);
     }
   }

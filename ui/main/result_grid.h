@@ -19,7 +19,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/grid.h"
 
@@ -161,7 +163,7 @@ class ResultGrid : public QWidget {
   void placeEditorForMouse(ResultCell* c);
   void syncEditor();
   void paintCellText(QPainter& p, const ResultCell& c);
-  const QPixmap& framePixmap(int height, bool focused);
+  const QPixmap& framePixmap(const QPainter& painter, const QRect& r, bool focused);
 
   std::array<std::array<ResultCell*, kMaxReps + 1>, kFormulaCount + 1> cells_{};
   CellEditor* editor_;
@@ -182,7 +184,9 @@ class ResultGrid : public QWidget {
   struct TextFace;
   std::array<std::unique_ptr<TextFace>, 2> faces_;
   // Cell backgrounds with their frames: [height is 18][focused], for frameKey_.
-  std::array<std::array<QPixmap, 2>, 2> frames_;
+  // Frames made, by device size and focus: at some ratios cells of one
+  // size cover one device pixel more or less, depending on where they stand.
+  std::map<std::tuple<int, int, bool>, QPixmap> frames_;
   qreal frameRatio_ = 0;
   bool frameSunken_ = true;
 };

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include "platform/qt/device_pixels.h"
 #include "platform/qt/twips.h"
 #include "ui/shell/artwork.h"
 
@@ -25,7 +26,7 @@ WarningPicture englishNotice() {
            QStringLiteral("( GET ACCUSTOMED TO HEAVY-WEIGHTS )")}};
 }
 
-// A thin white rectangle outline.
+// A thin white rectangle outline, on whole device pixels.
 class OutlineShape : public QWidget {
  public:
   explicit OutlineShape(QWidget* parent) : QWidget(parent) {
@@ -38,8 +39,8 @@ class OutlineShape : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor white(Qt::white);
+    devpx::frame(p, rect(), {{white, white}});
   }
 };
 

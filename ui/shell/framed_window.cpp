@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
+#include <cmath>
 
+#include "platform/qt/device_pixels.h"
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
 
@@ -14,27 +16,75 @@ namespace trix {
 
 namespace {
 
-class PlaceOrderAccessible : public QAccessibleWidget {
+// A widget whose elements screen readers take from a list of its own.
+class ListedChildrenAccessible : public QAccessibleWidget {
  public:
-  explicit PlaceOrderAccessible(QWidget* w) : QAccessibleWidget(w) {}
+  using QAccessibleWidget::QAccessibleWidget;
+  int childCount() const override { return static_cast<int>(elements().size()); }
   QAccessibleInterface* child(int index) const override {
-    const QList<QAccessibleInterface*> all = ordered();
+    const QList<QAccessibleInterface*> all = elements();
     return index >= 0 && index < all.size() ? all[index] : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return static_cast<int>(ordered().indexOf(const_cast<QAccessibleInterface*>(child)));
+    return static_cast<int>(elements().indexOf(const_cast<QAccessibleInterface*>(child)));
   }
 
- private:
-  QList<QAccessibleInterface*> ordered() const {
+ protected:
+  virtual QList<QAccessibleInterface*> elements() const = 0;
+  QList<QAccessibleInterface*> widgetChildren() const {
     QList<QAccessibleInterface*> all;
     for (int i = 0; i < QAccessibleWidget::childCount(); ++i)
       if (QAccessibleInterface* c = QAccessibleWidget::child(i)) all << c;
+    return all;
+  }
+};
+
+class PlaceOrderAccessible : public ListedChildrenAccessible {
+ public:
+  explicit PlaceOrderAccessible(QWidget* w) : ListedChildrenAccessible(w) {}
+
+ protected:
+  QList<QAccessibleInterface*> elements() const override {
+    QList<QAccessibleInterface*> all = widgetChildren();
     std::stable_sort(all.begin(), all.end(), [](QAccessibleInterface* a, QAccessibleInterface* b) {
       const QRect ra = a->rect();
       const QRect rb = b->rect();
       return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
     });
+    return all;
+  }
+};
+
+// The window's border: drawn over everything in the window, on whole
+// device pixels, so that no element at the client area's edge covers it
+// and no pixel of it is shared with them.
+class BorderRing : public QWidget {
+ public:
+  explicit BorderRing(QWidget* window) : QWidget(window) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QColor c(FramedWindow::kBorderColour);
+    devpx::frame(p, rect(), {{c, c}});
+  }
+};
+
+// A window as screen readers see it: its border is no element of it.
+class FramedWindowAccessible : public ListedChildrenAccessible {
+ public:
+  explicit FramedWindowAccessible(FramedWindow* w)
+      : ListedChildrenAccessible(w, w->isDialogRole() ? QAccessible::Dialog
+                                                      : QAccessible::Window) {}
+
+ protected:
+  QList<QAccessibleInterface*> elements() const override {
+    QList<QAccessibleInterface*> all = widgetChildren();
+    all.removeIf([](QAccessibleInterface* c) { return dynamic_cast<BorderRing*>(c->object()); });
     return all;
   }
 };
@@ -45,7 +95,7 @@ QAccessibleInterface* framedWindowFactory(const QString& className, QObject* obj
     return new PlaceOrderAccessible(c);
   auto* w = qobject_cast<FramedWindow*>(object);
   if (!w) return nullptr;
-  return new QAccessibleWidget(w, w->isDialogRole() ? QAccessible::Dialog : QAccessible::Window);
+  return new FramedWindowAccessible(w);
 }
 
 }  // namespace
@@ -61,16 +111,42 @@ void ClientArea::setPainter(Painter painter) {
 
 void ClientArea::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  paintInto(p);
+}
+
+void ClientArea::paintInto(QPainter& p) const {
+  // Stretched a fraction of a pixel to whole device pixels, so that the
+  // pixels at its edges are its own, not blended with what lies behind.
+  const QTransform toDevice = p.deviceTransform();
+  const QRectF exact = toDevice.mapRect(QRectF(rect()));
+  const QRectF whole(QPointF(std::floor(exact.left()), std::floor(exact.top())),
+                     QPointF(std::ceil(exact.right()), std::ceil(exact.bottom())));
+  if (whole != exact && !rect().isEmpty()) {
+    const QRectF target = toDevice.inverted().mapRect(whole);
+    QTransform stretch;
+    stretch.translate(target.x(), target.y());
+    stretch.scale(target.width() / width(), target.height() / height());
+    p.setWorldTransform(stretch, true);
+  }
   p.setRenderHint(QPainter::Antialiasing);
   if (painter_) painter_(p, rect());
   else p.fillRect(rect(), palette().window());
 }
 
+namespace {
+
+// A window opened from another is transient for it (a dialog to the window
+// manager): kept above its opener and out of the window switcher.
+Qt::WindowFlags windowFlagsFor(const QWidget* parent) {
+  return (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
+}
+
+}  // namespace
+
 FramedWindow::FramedWindow(int clientWidthTw, int clientHeightTw, QWidget* parent)
-    // A window opened from another is transient for it (a dialog to the
-    // window manager): kept above its opener and out of the window switcher.
-    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint),
-      client_(new ClientArea(this)) {
+    : QWidget(parent, windowFlagsFor(parent)),
+      client_(new ClientArea(this)),
+      border_(new BorderRing(this)) {
   client_->setObjectName(QStringLiteral("client"));
   // No caption is drawn; the task bar and the window list still need a name.
   static const bool installed = (QAccessible::installFactory(framedWindowFactory), true);
@@ -90,6 +166,8 @@ void FramedWindow::setTitle(const QString& title, bool dialog) {
 void FramedWindow::fixSize(QSize clientPx) {
   client_->setGeometry(kBorderPx, kBorderPx, clientPx.width(), clientPx.height());
   setFixedSize(clientPx.width() + 2 * kBorderPx, clientPx.height() + 2 * kBorderPx);
+  border_->setGeometry(rect());
+  border_->raise();
 }
 
 void FramedWindow::setOuterHeightTwips(int outerTw) {
@@ -103,19 +181,58 @@ int FramedWindow::outerHeightTwips() const { return static_cast<int>(twipsF(heig
 std::optional<QPoint> FramedWindow::placeIn(const QRect& area, QSize size, Placement placement) {
   const bool fitsAcross = size.width() <= area.width();
   const bool fitsDown = size.height() <= area.height();
-  if (placement == Placement::SystemDefault)
+  if (placement != Placement::Centred)  // beside no opener: where the system puts it
     return fitsAcross && fitsDown ? std::nullopt : std::optional<QPoint>(area.topLeft());
   return QPoint(fitsAcross ? area.x() + (area.width() - size.width()) / 2 : area.x(),
                 fitsDown ? area.y() + (area.height() - size.height()) / 2 : area.y());
 }
 
+QPoint FramedWindow::placeBeside(const QRect& area, const QRect& opener, QSize size) {
+  const int roomRight = area.right() - opener.right();
+  const int roomLeft = opener.left() - area.left();
+  int x = area.left();
+  if (roomRight >= size.width()) x = opener.right() + 1;
+  else if (roomLeft >= size.width()) x = opener.left() - size.width();
+  // An opener dragged partly off the area leaves the window inside it.
+  x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+  const int y =
+      std::clamp(opener.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+  return {x, y};
+}
+
+QWidget* FramedWindow::openerWindow() const {
+  if (opener_) return opener_->window();
+  return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
 void FramedWindow::placeOnScreen() {
-  const QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr;
+  const QWidget* opener = openerWindow();
   QScreen* screen = opener ? opener->screen() : this->screen();
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
-  if (const auto at = placeIn(screen->availableGeometry(), frameGeometry().size(), placement_))
-    move(*at);
+  const QRect area = screen->availableGeometry();
+  if (placement_ == Placement::BesideOpener && opener) {
+    move(placeBeside(area, opener->frameGeometry(), frameGeometry().size()));
+    return;
+  }
+  if (const auto at = placeIn(area, frameGeometry().size(), placement_)) move(*at);
+}
+
+void FramedWindow::becomeTransientFor(QWidget* opener) {
+  if (!opener || parentWidget() == opener) return;
+  const QPoint at = pos();
+  const bool shown = isVisible();
+  const bool active = isActiveWindow();
+  // The window manager reads the tie when the window is mapped: a new
+  // parent, then a new show.
+  setParent(opener, windowFlagsFor(opener));
+  move(at);
+  if (!shown) return;
+  show();
+  if (active) {
+    raise();
+    activateWindow();
+  }
 }
 
 void FramedWindow::placeOnce() {
@@ -135,9 +252,16 @@ void FramedWindow::createPlaced() {
 }
 
 void FramedWindow::paintEvent(QPaintEvent*) {
+  // Behind the client area: the border's colour, which the border covers.
   QPainter p(this);
-  p.setPen(QColor(64, 64, 72));
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  p.fillRect(rect(), QColor(kBorderColour));
+  // At ratios that put the client area's edges inside device pixels, the
+  // toolkit may leave a row or column of them out of its clip: they show
+  // its picture too.
+  const qreal scale = p.deviceTransform().m11();
+  if (scale == std::floor(scale)) return;
+  p.translate(client_->pos());
+  client_->paintInto(p);
 }
 
 }  // namespace trix

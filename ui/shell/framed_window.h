@@ -3,6 +3,8 @@
 // client area whose background is painted in code. Elements are children of
 // client() and are placed in twips relative to it.
 
+#include <QColor>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -19,6 +21,9 @@ class ClientArea : public QWidget {
   // whatever their order in front of one another.
   void setReadInPlaceOrder() { placeOrder_ = true; }
   bool readsInPlaceOrder() const { return placeOrder_; }
+  // Paints the area's background with `p` set to its coordinates, on whole
+  // device pixels.
+  void paintInto(QPainter& p) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -45,22 +50,41 @@ class FramedWindow : public QWidget {
   void setOuterHeightTwips(int outerTw);
   int outerHeightTwips() const;
 
-  // Where a window opens: at the centre of its screen's available area, or
-  // where the system puts new windows. Either way a window larger than the
-  // area opens at the area's top left, so that its title band is on screen.
-  enum class Placement { Centred, SystemDefault };
+  // Where a window opens: at the centre of its screen's available area,
+  // where the system puts new windows, or beside the window it was opened
+  // from (see placeBeside). Centred or where the system puts it, a window
+  // larger than the area opens at the area's top left, so that its title
+  // band is on screen.
+  enum class Placement { Centred, SystemDefault, BesideOpener };
   void setPlacement(Placement placement) { placement_ = placement; }
 
+  // The window this one is opened from without belonging to it: it opens on
+  // that window's screen, and beside it with Placement::BesideOpener. A
+  // window with a parent is opened from its parent.
+  void setOpener(QWidget* opener) { opener_ = opener; }
+
   // Places the window now, inside the available area of its screen (its
-  // parent's screen for a window opened from another).
+  // opener's screen for a window opened from another).
   void placeOnScreen();
 
   // The top left for a window of `size` in `area`; nullopt leaves the
   // window where the system puts it.
   static std::optional<QPoint> placeIn(const QRect& area, QSize size, Placement placement);
 
-  // One pixel of border on every side.
+  // The top left for a window of `size` beside `opener` (its frame) in
+  // `area`: to its right where the area has room for it, else to its left,
+  // else against the area's left edge; level with the opener's top, moved
+  // up or down as little as keeps it inside the area.
+  static QPoint placeBeside(const QRect& area, const QRect& opener, QSize size);
+
+  // Makes the window transient for `opener` from now on (kept above it by
+  // the window manager), where it stands, shown again if it was shown.
+  void becomeTransientFor(QWidget* opener);
+
+  // One pixel of border on every side, drawn over the client area's edge
+  // on whole device pixels.
   static constexpr int kBorderPx = 1;
+  static constexpr QRgb kBorderColour = qRgb(64, 64, 72);
 
   // Placed when first shown, on the screen it opens on, before its native
   // window exists: made where it will stay, the window never stands at 0,0
@@ -79,7 +103,10 @@ class FramedWindow : public QWidget {
   void fixSize(QSize clientPx);
   // Places the window the first time it is made or shown.
   void placeOnce();
+  QWidget* openerWindow() const;
   ClientArea* client_;
+  QWidget* border_;
+  QPointer<QWidget> opener_;
   Placement placement_ = Placement::Centred;
   bool placed_ = false;
   bool dialogRole_ = false;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/numtext.h"
+#include "platform/qt/device_pixels.h"
 #include "platform/qt/style.h"
 #include "platform/qt/twips.h"
 #include "ui/shell/art_picture.h"
@@ -20,30 +21,43 @@ namespace {
 constexpr QRgb kNoticeColour = fromBgr(0x00D1BAB1);
 const char* const kTag = "tag";
 
+// A frame of dots one line wide and one line apart, on device pixels.
+void dottedFrame(QPainter& p, const QRect& device, const QColor& colour) {
+  const int w = devpx::lineWidth(p);
+  for (int x = device.left(); x <= device.right() - w + 1; x += 2 * w) {
+    devpx::fillDevice(p, QRect(x, device.top(), w, w), colour);
+    devpx::fillDevice(p, QRect(x, device.bottom() - w + 1, w, w), colour);
+  }
+  for (int y = device.top(); y <= device.bottom() - w + 1; y += 2 * w) {
+    devpx::fillDevice(p, QRect(device.left(), y, w, w), colour);
+    devpx::fillDevice(p, QRect(device.right() - w + 1, y, w, w), colour);
+  }
+}
+
 }  // namespace
 
 NoticeButton::NoticeButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
+// A flat face in the notice's colour inside a plain raised border; pressed,
+// the border is sunken and the caption moves a pixel down and right; with
+// the focus, a dotted frame surrounds the caption.
 void NoticeButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor base(kNoticeColour);
+  const QColor face(kNoticeColour);
+  const QColor light = Qt::white, dark = Qt::black;
+  const QColor shadow(128, 128, 128);
+  const QColor lit = face.lighter(112);
   const bool down = isDown();
-  const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  QLinearGradient g(box.topLeft(), box.bottomLeft());
-  g.setColorAt(0, down ? base.darker(108) : base.lighter(112));
-  g.setColorAt(1, down ? base.darker(102) : base);
-  p.setBrush(g);
-  p.setPen(QPen(hasFocus() ? QColor(58, 70, 104) : base.darker(135), 1));
-  p.drawRoundedRect(box, 4, 4);
-  if (hasFocus()) {
-    p.setPen(QPen(QColor(255, 255, 255, 140), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 3, 3);
-  }
-  p.setPen(Qt::black);
+  devpx::fillDevice(p, devpx::deviceRect(p, rect()), face);
+  if (down)
+    devpx::frame(p, rect(), {{dark, light}, {shadow, lit}});
+  else
+    devpx::frame(p, rect(), {{light, dark}, {lit, shadow}});
+  const QRect caption = rect().translated(down ? 1 : 0, down ? 1 : 0);
+  if (hasFocus()) dottedFrame(p, devpx::deviceRect(p, caption.adjusted(4, 4, -4, -4)), dark);
+  p.setPen(dark);
   p.setFont(font());
-  p.drawText(rect().translated(0, down ? 1 : 0), Qt::AlignCenter, text());
+  p.drawText(caption, Qt::AlignCenter, text());
 }
 
 NoticeWindow::NoticeWindow(QWidget* parent)

@@ -13,7 +13,8 @@ class QTimer;
 
 namespace trix {
 
-// The notice's "OK": a flat button in the window's colour.
+// The notice's "OK": a flat face in the window's colour, a plain raised
+// border, the usual focus and pressed marks.
 class NoticeButton : public QPushButton {
   Q_OBJECT
  public:

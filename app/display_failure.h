@@ -1,0 +1,21 @@
+#pragma once
+// A graphical session that cannot be reached: DISPLAY naming an X server
+// that does not answer, WAYLAND_DISPLAY naming a missing socket, or no
+// usable platform plugin. Instead of the toolkit's English text and its
+// abort, the program says in French what it tried and ends with status 1.
+
+#include <string>
+
+namespace trix {
+
+// Holds back the toolkit's messages about its platform (qt.qpa) while the
+// application object is being made, and turns the toolkit's fatal failure
+// to start its platform into the explanation and status 1. Call once,
+// before the application object exists.
+void explainDisplayFailure(int argc, const char* const* argv);
+
+// The explanation: the session's variables and the platform options given,
+// as they were tried.
+std::string displayFailureText(int argc, const char* const* argv);
+
+}  // namespace trix
