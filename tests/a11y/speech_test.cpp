@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -257,6 +259,41 @@ TEST_F(SpeechTest, TheGraphWindowSpeaks) {
   settle();
   ASSERT_EQ(announcements().size(), 1u);
   EXPECT_EQ(announcements()[0], "Page envoyée à l'imprimante « Bureau ».");
+}
+
+// The table copied and the page saved are told in a word, by keyboard as
+// by menu, and nothing is told while there is nothing to copy.
+TEST_F(SpeechTest, ACopiedTableAndASavedPageAreTold) {
+  QTemporaryDir dir;
+  PrintServices services;
+  services.now = [] { return QDateTime(QDate(2026, 12, 13), QTime(10, 0)); };
+  services.choosePdfFile = [&](QWidget*, const QString& name) { return dir.filePath(name); };
+  services.tell = [](QWidget*, const QString& message) { ADD_FAILURE() << message.toStdString(); };
+  app.setPrintServices(services);
+
+  heard.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  settle();
+  EXPECT_TRUE(announcements().empty());  // an empty grid: nothing copied
+
+  typeLoad("100");
+  pick(5);
+  heard.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  settle();
+  EXPECT_EQ(announcements(), std::vector<QString>{"Tableau copié"});
+
+  app.openGraph();
+  GraphWindow* graph = app.graphWindow();
+  graph->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
+  settle();
+  heard.clear();
+  QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+  settle();
+  const QString name = "T.R.I.X. – Pas de formule choisie pour le moment... – 2026-12-13.pdf";
+  EXPECT_TRUE(QFileInfo(dir.filePath(name)).isFile());
+  EXPECT_EQ(announcements(), std::vector<QString>{"Page enregistrée : " + name});
 }
 
 }  // namespace
