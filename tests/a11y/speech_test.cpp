@@ -85,6 +85,15 @@ class SpeechTest : public ::testing::Test {
     QTest::keyClick(list->view(), Qt::Key_Return);
     settle();
   }
+  // The graph window, open and active.
+  GraphWindow* openGraph() {
+    app.openGraph();
+    GraphWindow* graph = app.graphWindow();
+    graph->activateWindow();
+    if (!QTest::qWaitForWindowActive(graph)) return nullptr;
+    settle();
+    return graph;
+  }
   std::vector<QString> announcements() const {
     std::vector<QString> said;
     for (const Heard& h : heard)
@@ -203,11 +212,8 @@ TEST_F(SpeechTest, TheGraphWindowSpeaks) {
   app.setPrintServices(services);
   typeLoad("100");
   pick(5);
-  app.openGraph();
-  GraphWindow* graph = app.graphWindow();
-  graph->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
-  settle();
+  GraphWindow* graph = openGraph();
+  ASSERT_NE(graph, nullptr);
 
   // Plotting tells the curve's title and its points; the chart keeps them.
   heard.clear();
@@ -283,11 +289,8 @@ TEST_F(SpeechTest, ACopiedTableAndASavedPageAreTold) {
   settle();
   EXPECT_EQ(announcements(), std::vector<QString>{"Tableau copié"});
 
-  app.openGraph();
-  GraphWindow* graph = app.graphWindow();
-  graph->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
-  settle();
+  GraphWindow* graph = openGraph();
+  ASSERT_NE(graph, nullptr);
   heard.clear();
   QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
   settle();

@@ -91,6 +91,21 @@ struct PrintFixture : ::testing::Test {
     release();
     EXPECT_TRUE(faceUp());
   }
+  // The last page sent to the printer, written to a file of `dir`.
+  QString sentFile(const char* name) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(!system->documents.empty() && f.open(QIODevice::WriteOnly));
+    if (!system->documents.empty()) f.write(system->documents.back());
+    return path;
+  }
+  // What a tool writes to its standard output.
+  static QString run(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    EXPECT_TRUE(p.waitForFinished());
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
   QString sheetText(const char* name) {
     return sheet()->findChild<QLabel*>(QString::fromLatin1(name))->text();
   }
@@ -173,17 +188,7 @@ TEST_F(PrintFixture, ThePageGoesToThePrinterAsAnA4PdfOfTextAndLines) {
   plot(13);
   print();
   ASSERT_EQ(system->documents.size(), 1u);
-  const QString sent = dir.filePath("sent.pdf");
-  QFile f(sent);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(system->documents[0]);
-  f.close();
-  auto run = [&](const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    EXPECT_TRUE(p.waitForFinished());
-    return QString::fromUtf8(p.readAllStandardOutput());
-  };
+  const QString sent = sentFile("sent.pdf");
   const QString page = run(pdftotext, {sent, "-"});
   for (const QString& s : {QStringLiteral("T.R.I.X."), QStringLiteral("Courbe de la formule de Coach en ligne"),
                            QStringLiteral("mardi 05 décembre 2006"), QStringLiteral("09:05:03"),
@@ -414,24 +419,13 @@ TEST_F(PrintFixture, CtrlSAndTheChartsMenuSaveThePrintedPageAsAPdf) {
   // The same page as the one printed, text and drawing.
   print();
   ASSERT_EQ(system->documents.size(), 1u);
-  const QString printed = dir.filePath("printed.pdf");
-  QFile out(printed);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  out.write(system->documents[0]);
-  out.close();
+  const QString printed = sentFile("printed.pdf");
   const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
   const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
   if (pdftotext.isEmpty() || pdftoppm.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
-  auto text = [&](const QString& pdf) {
-    QProcess p;
-    p.start(pdftotext, {"-layout", pdf, "-"});
-    EXPECT_TRUE(p.waitForFinished());
-    return QString::fromUtf8(p.readAllStandardOutput());
-  };
+  auto text = [&](const QString& pdf) { return run(pdftotext, {"-layout", pdf, "-"}); };
   auto picture = [&](const QString& pdf) {
-    QProcess p;
-    p.start(pdftoppm, {"-r", "40", "-png", "-singlefile", pdf, pdf});
-    EXPECT_TRUE(p.waitForFinished());
+    run(pdftoppm, {"-r", "40", "-png", "-singlefile", pdf, pdf});
     return QImage(pdf + ".png");
   };
   EXPECT_TRUE(text(first).contains("Courbe de la formule de Epley"));
