@@ -1,6 +1,7 @@
 #include "app/app_windows.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QShortcut>
 
 #include "ui/graph/graph_window.h"
@@ -88,6 +89,7 @@ void AppWindows::openGraph() {
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), graph_), &QShortcut::activated, this,
           &AppWindows::print);
   connect(graph_, &GraphWindow::printRequested, this, &AppWindows::print);
+  connect(graph_, &GraphWindow::pdfRequested, this, &AppWindows::savePdf);
   returnFocusOnClose(graph_);
   graph_->show();
 }
@@ -155,23 +157,28 @@ class CloseHold : public QObject {
 
 }  // namespace
 
-void AppWindows::print() {
+void AppWindows::print() { useSheet(&SheetPrinter::print); }
+
+void AppWindows::savePdf() { useSheet(&SheetPrinter::savePdf); }
+
+void AppWindows::useSheet(PrintOutcome (SheetPrinter::*use)(const SheetContent&, QWidget*)) {
   if (!graph_ || !main_) return;
   if (!printer_)
     printer_ = std::make_unique<SheetPrinter>(printServices_ ? *printServices_
                                                              : PrintServices::system());
-  if (printer_->busy()) return;  // one print at a time
-  // The event loop runs while the page is sent: the graph window, whose
-  // button is still in its release, must outlive the print.
+  if (printer_->busy()) return;  // one print or save at a time
+  // The event loop runs while the page is sent or written: the graph
+  // window, whose button is still in its release, must outlive it.
   const CloseHold hold(graph_);
-  const PrintOutcome outcome = printer_->print(
+  const PrintOutcome outcome = ((*printer_).*use)(
       sheetContent(graph_->curveTitle(), graph_->segments(), main_->cellReader()), graph_);
   // A failure shows its own box; a success is only heard.
   if (outcome == PrintOutcome::Printed && graph_)
     speech::announce(graph_, QStringLiteral("Page envoyée à l'imprimante « %1 ».")
                                  .arg(printer_->lastPrinter()));
   else if (outcome == PrintOutcome::SavedAsPdf && graph_)
-    speech::announce(graph_, QStringLiteral("Page enregistrée en PDF."));
+    speech::announce(graph_, QStringLiteral("Page enregistrée : %1")
+                                 .arg(QFileInfo(printer_->lastPdfFile()).fileName()));
 }
 
 NoticeWindow* AppWindows::noticeWindow() const { return notice_.data(); }

@@ -43,6 +43,9 @@ class AppWindows : public QObject {
   // being sent the windows stay alive: the graph window closes only once it
   // is sent, and a second print is not started.
   void print();
+  // Saves the same page as a PDF file that the user chooses, under the same
+  // rules.
+  void savePdf();
 
   // What printing uses instead of the system's printer and dialogs.
   void setPrintServices(PrintServices services) { printServices_ = std::move(services); }
@@ -72,6 +75,8 @@ class AppWindows : public QObject {
   static void closeOnEscape(QWidget* window, std::function<bool()> closeMenusFirst);
   static void bringToFront(QWidget* window);
   void returnFocusOnClose(QWidget* window);
+  // Print or save: the sheet filled from the graph and main windows.
+  void useSheet(PrintOutcome (SheetPrinter::*use)(const SheetContent&, QWidget*));
 
   bool quitting_ = false;
   QPointer<NoticeWindow> notice_;

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -82,6 +84,15 @@ class SpeechTest : public ::testing::Test {
     heard.clear();
     QTest::keyClick(list->view(), Qt::Key_Return);
     settle();
+  }
+  // The graph window, open and active.
+  GraphWindow* openGraph() {
+    app.openGraph();
+    GraphWindow* graph = app.graphWindow();
+    graph->activateWindow();
+    if (!QTest::qWaitForWindowActive(graph)) return nullptr;
+    settle();
+    return graph;
   }
   std::vector<QString> announcements() const {
     std::vector<QString> said;
@@ -201,11 +212,8 @@ TEST_F(SpeechTest, TheGraphWindowSpeaks) {
   app.setPrintServices(services);
   typeLoad("100");
   pick(5);
-  app.openGraph();
-  GraphWindow* graph = app.graphWindow();
-  graph->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
-  settle();
+  GraphWindow* graph = openGraph();
+  ASSERT_NE(graph, nullptr);
 
   // Plotting tells the curve's title and its points; the chart keeps them.
   heard.clear();
@@ -257,6 +265,38 @@ TEST_F(SpeechTest, TheGraphWindowSpeaks) {
   settle();
   ASSERT_EQ(announcements().size(), 1u);
   EXPECT_EQ(announcements()[0], "Page envoyée à l'imprimante « Bureau ».");
+}
+
+// The table copied and the page saved are told in a word, by keyboard as
+// by menu, and nothing is told while there is nothing to copy.
+TEST_F(SpeechTest, ACopiedTableAndASavedPageAreTold) {
+  QTemporaryDir dir;
+  PrintServices services;
+  services.now = [] { return QDateTime(QDate(2026, 12, 13), QTime(10, 0)); };
+  services.choosePdfFile = [&](QWidget*, const QString& name) { return dir.filePath(name); };
+  services.tell = [](QWidget*, const QString& message) { ADD_FAILURE() << message.toStdString(); };
+  app.setPrintServices(services);
+
+  heard.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  settle();
+  EXPECT_TRUE(announcements().empty());  // an empty grid: nothing copied
+
+  typeLoad("100");
+  pick(5);
+  heard.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  settle();
+  EXPECT_EQ(announcements(), std::vector<QString>{"Tableau copié"});
+
+  GraphWindow* graph = openGraph();
+  ASSERT_NE(graph, nullptr);
+  heard.clear();
+  QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+  settle();
+  const QString name = "T.R.I.X. – Pas de formule choisie pour le moment... – 2026-12-13.pdf";
+  EXPECT_TRUE(QFileInfo(dir.filePath(name)).isFile());
+  EXPECT_EQ(announcements(), std::vector<QString>{"Page enregistrée : " + name});
 }
 
 }  // namespace

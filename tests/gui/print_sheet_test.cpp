@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QMenu>
 #include <QLabel>
 #include <QPaintEngine>
 #include <QProcess>
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <future>
 
 #include "engine/formulas.h"
 #include "tests/gui/fake_print_system.h"
@@ -66,6 +69,11 @@ struct PrintFixture : ::testing::Test {
       outcomes.push_back(
           printer->print(sheetContent(graph.curveTitle(), graph.segments(), cells), &graph));
     });
+    QObject::connect(&graph, &GraphWindow::pdfRequested, [this] {
+      if (!printer) printer = std::make_unique<SheetPrinter>(services);
+      outcomes.push_back(
+          printer->savePdf(sheetContent(graph.curveTitle(), graph.segments(), cells), &graph));
+    });
   }
 
   QWidget* find(const char* name) { return graph.findChild<QWidget*>(QString::fromLatin1(name)); }
@@ -82,6 +90,21 @@ struct PrintFixture : ::testing::Test {
     press();
     release();
     EXPECT_TRUE(faceUp());
+  }
+  // The last page sent to the printer, written to a file of `dir`.
+  QString sentFile(const char* name) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(!system->documents.empty() && f.open(QIODevice::WriteOnly));
+    if (!system->documents.empty()) f.write(system->documents.back());
+    return path;
+  }
+  // What a tool writes to its standard output.
+  static QString run(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    EXPECT_TRUE(p.waitForFinished());
+    return QString::fromUtf8(p.readAllStandardOutput());
   }
   QString sheetText(const char* name) {
     return sheet()->findChild<QLabel*>(QString::fromLatin1(name))->text();
@@ -165,17 +188,7 @@ TEST_F(PrintFixture, ThePageGoesToThePrinterAsAnA4PdfOfTextAndLines) {
   plot(13);
   print();
   ASSERT_EQ(system->documents.size(), 1u);
-  const QString sent = dir.filePath("sent.pdf");
-  QFile f(sent);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(system->documents[0]);
-  f.close();
-  auto run = [&](const QString& tool, const QStringList& args) {
-    QProcess p;
-    p.start(tool, args);
-    EXPECT_TRUE(p.waitForFinished());
-    return QString::fromUtf8(p.readAllStandardOutput());
-  };
+  const QString sent = sentFile("sent.pdf");
   const QString page = run(pdftotext, {sent, "-"});
   for (const QString& s : {QStringLiteral("T.R.I.X."), QStringLiteral("Courbe de la formule de Coach en ligne"),
                            QStringLiteral("mardi 05 décembre 2006"), QStringLiteral("09:05:03"),
@@ -326,7 +339,8 @@ TEST_F(PrintFixture, WithoutADefaultPrinterTheUserCanSaveAPdf) {
   print();
   ASSERT_EQ(offers.size(), 1);
   EXPECT_TRUE(offers[0].contains("imprimante")) << offers[0].toStdString();
-  EXPECT_EQ(suggestions, QStringList{"trix-2006-12-05.pdf"});
+  EXPECT_EQ(suggestions,
+            QStringList{"T.R.I.X. – Pas de formule choisie pour le moment... – 2006-12-05.pdf"});
   EXPECT_EQ(outcomes.back(), PrintOutcome::SavedAsPdf);
   QFile saved(chosenPath);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -370,6 +384,109 @@ TEST_F(PrintFixture, APdfThatCannotBeWrittenIsReportedWithItsReason) {
     EXPECT_TRUE(told[0].contains(chosenPath));
   }
   EXPECT_TRUE(graph.isVisible());
+}
+
+// Ctrl+S and the chart panel's menu save the page a print would send, by
+// the no-printer path's dialog and writer, without asking a printer.
+TEST_F(PrintFixture, CtrlSAndTheChartsMenuSaveThePrintedPageAsAPdf) {
+  graph.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&graph));
+  plot(2);
+  QTest::keyClick(&graph, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(outcomes, std::vector{PrintOutcome::SavedAsPdf});
+  EXPECT_TRUE(offers.isEmpty());
+  EXPECT_EQ(system->lookups, 0);
+  EXPECT_EQ(suggestions,
+            QStringList{"T.R.I.X. – Courbe de la formule de Epley – 2006-12-05.pdf"});
+  EXPECT_EQ(printer->lastPdfFile(), chosenPath);
+  expectCells([](int f, int k) { return k == 5 || f == 2; });
+
+  // A right click anywhere on the chart panel offers the same.
+  QWidget* chart = find("Picture1");
+  const QPoint at = chart->rect().center();
+  QContextMenuEvent e(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
+  QApplication::sendEvent(chart, &e);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 1);
+  EXPECT_EQ(menu->actions()[0]->text(), "Enregistrer en PDF…");
+  const QString first = chosenPath;
+  chosenPath = dir.filePath("menu.pdf");
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_EQ(outcomes.back(), PrintOutcome::SavedAsPdf);
+
+  // The same page as the one printed, text and drawing.
+  print();
+  ASSERT_EQ(system->documents.size(), 1u);
+  const QString printed = sentFile("printed.pdf");
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+  if (pdftotext.isEmpty() || pdftoppm.isEmpty()) GTEST_SKIP() << "poppler-utils not installed";
+  auto text = [&](const QString& pdf) { return run(pdftotext, {"-layout", pdf, "-"}); };
+  auto picture = [&](const QString& pdf) {
+    run(pdftoppm, {"-r", "40", "-png", "-singlefile", pdf, pdf});
+    return QImage(pdf + ".png");
+  };
+  EXPECT_TRUE(text(first).contains("Courbe de la formule de Epley"));
+  for (const QString& saved : {first, chosenPath}) {
+    EXPECT_EQ(text(saved), text(printed)) << saved.toStdString();
+    const QImage image = picture(saved);
+    EXPECT_FALSE(image.isNull());
+    EXPECT_EQ(image, picture(printed)) << saved.toStdString();
+  }
+}
+
+TEST_F(PrintFixture, ASaveOnDemandKeepsTheWindowUsableAndReportsItsFailure) {
+  std::promise<void> letWrite;
+  std::shared_future<void> written = letWrite.get_future().share();
+  PdfSaveFailure failure = PdfSaveFailure::ReadOnlyDisk;
+  services.writePdf = [&, written](const QString&, const QByteArray& pdf) {
+    written.wait();
+    return pdf.startsWith("%PDF-") ? failure : PdfSaveFailure::WriteFailed;
+  };
+  bool duringSave = false;
+  QTimer::singleShot(0, &graph, [&] {
+    duringSave = true;
+    EXPECT_TRUE(printer->busy());
+    plot(3);  // the window still answers
+    emit graph.pdfRequested();
+    print();
+    letWrite.set_value();
+  });
+  emit graph.pdfRequested();
+  EXPECT_TRUE(duringSave);
+  EXPECT_EQ(outcomes, (std::vector{PrintOutcome::AlreadyPrinting, PrintOutcome::AlreadyPrinting,
+                                   PrintOutcome::NotPrinted}));
+  EXPECT_TRUE(system->jobs.empty());
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_EQ(told[0], "Le fichier PDF n'a pas pu être enregistré : ce disque est en lecture seule.\n\n" +
+                         chosenPath);
+  EXPECT_FALSE(printer->busy());
+
+  // Cancelled in the dialog: nothing written, nothing told.
+  chosenPath.clear();
+  emit graph.pdfRequested();
+  EXPECT_EQ(outcomes.back(), PrintOutcome::NotPrinted);
+  EXPECT_EQ(told.size(), 1);
+}
+
+TEST(PdfName, IsTheJobNameAndTheDateWithoutWhatFileSystemsRefuse) {
+  const QDate date(2026, 12, 13);
+  const std::pair<const char*, const char*> cases[] = {
+      {"Courbe de la formule de Epley", "T.R.I.X. – Courbe de la formule de Epley – 2026-12-13.pdf"},
+      {"Courbe de la formule de Maurice et Ridin - Haut du corps",
+       "T.R.I.X. – Courbe de la formule de Maurice et Ridin - Haut du corps – 2026-12-13.pdf"},
+      {"Pas de formule choisie pour le moment...",
+       "T.R.I.X. – Pas de formule choisie pour le moment... – 2026-12-13.pdf"},
+      {"Séries/Longues", "T.R.I.X. – Séries-Longues – 2026-12-13.pdf"},
+      {"a\\b:c*d?e\"f<g>h|i", "T.R.I.X. – a-b-c-d-e-f-g-h-i – 2026-12-13.pdf"},
+      {"ligne\nsuivante\ttab", "T.R.I.X. – ligne-suivante-tab – 2026-12-13.pdf"},
+      {"", "T.R.I.X. –  – 2026-12-13.pdf"},
+  };
+  for (const auto& [title, name] : cases)
+    EXPECT_EQ(SheetPrinter::pdfName(QString::fromUtf8(title), date), QString::fromUtf8(name))
+        << title;
 }
 
 TEST(PdfFile, ReplacesAFileWholeAndRefusesFoldersDevicesAndVanishedFolders) {

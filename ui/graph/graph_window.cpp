@@ -1,11 +1,13 @@
 #include "ui/graph/graph_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "engine/formulas.h"
@@ -178,6 +180,21 @@ void GraphWindow::buildChart() {
     p.scale(1 / kTwipsPerPixel, 1 / kTwipsPerPixel);
     chart::paint(p, chartStyle(), segments_);
   });
+
+  // Ctrl+S, and a right click on the chart panel: the printed page as a PDF file.
+  auto* save = new QAction(QStringLiteral("Enregistrer en PDF…"), this);
+  save->setObjectName(QStringLiteral("savePdf"));
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  save->setShortcutContext(Qt::WindowShortcut);
+  addAction(save);
+  panel_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(panel_, &QWidget::customContextMenuRequested, this, [this, save](QPoint at) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(save);
+    menu->popup(panel_->mapToGlobal(at));
+  });
+  connect(save, &QAction::triggered, this, &GraphWindow::pdfRequested);
 
   title_ = captionLabel(panel_, QStringLiteral("Descriptif"),
                         QString::fromUtf8(kNoCurveTitle.data(), kNoCurveTitle.size()),

@@ -51,6 +51,8 @@ class GraphWindow : public FramedWindow {
  signals:
   // Imprimer was released; emitted before its face comes back.
   void printRequested();
+  // Ctrl+S, or "Enregistrer en PDF…" in the chart panel's context menu.
+  void pdfRequested();
 
  private:
   void plot(int f);

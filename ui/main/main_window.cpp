@@ -1,7 +1,9 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QShowEvent>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "platform/qt/twips.h"
 #include "ui/labels.h"
 #include "ui/main/formula_captions.h"
+#include "ui/main/grid_table.h"
 #include "ui/main/load_field.h"
 #include "ui/main/reps_list.h"
 #include "ui/main/result_grid.h"
@@ -74,6 +77,16 @@ MainWindow::MainWindow(QWidget* parent)
     session_.compute();
     showModel();
   });
+
+  // The whole grid to the clipboard, from anywhere in the window and from a
+  // cell's context menu; usable while a cell shows something.
+  copyTable_ = new QAction(QStringLiteral("Copier le tableau"), this);
+  copyTable_->setObjectName(QStringLiteral("copyTable"));
+  copyTable_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copyTable_->setShortcutContext(Qt::WindowShortcut);
+  copyTable_->setEnabled(false);
+  grid_->addAction(copyTable_);
+  connect(copyTable_, &QAction::triggered, this, &MainWindow::copyTable);
 
   session_.onLoadRewritten = [this](const std::string& text) {
     const QSignalBlocker block(load_);
@@ -250,7 +263,7 @@ void MainWindow::repsPicked(int index) {
 QString resultsSentence(const GridModel& grid, int reps) {
   const auto range = maxiRange(grid);
   if (!range) return {};
-  const QString count = reps == 1 ? QStringLiteral("1 rep") : QStringLiteral("%1 reps").arg(reps);
+  const QString count = countText(reps);
   const QString low = QString::fromStdString(range->lowest);
   const QString high = QString::fromStdString(range->highest);
   return QStringLiteral("Résultats pour %1 : maxi théorique ").arg(count) +
@@ -273,6 +286,19 @@ void MainWindow::showModel() {
     title_->setFont(tf);
   }
   overlay_->setVisible(m.overlayVisible);
+  copyTable_->setEnabled(!table().empty());
+}
+
+GridTable MainWindow::table() const {
+  return gridTable(*grid_, QString::fromStdString(session_.loadText()),
+                   session_.selectedReps().value_or(0));
+}
+
+void MainWindow::copyTable() {
+  const GridTable t = table();
+  if (t.empty()) return;
+  QGuiApplication::clipboard()->setMimeData(tableMimeData(t));
+  speech::announce(this, QStringLiteral("Tableau copié"));
 }
 
 void MainWindow::blink() {

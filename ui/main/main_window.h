@@ -19,6 +19,7 @@ class QTimer;
 namespace trix {
 
 class FormulaCaptions;
+struct GridTable;
 class ImageButton;
 class LoadField;
 class ResultGrid;
@@ -41,6 +42,14 @@ class MainWindow : public FramedWindow {
   CellReader cellReader() const;
 
   ResultGrid& grid() const { return *grid_; }
+
+  // The grid as the window shows it, under the load and the count.
+  GridTable table() const;
+  // Puts the whole grid on the clipboard as text and as an HTML table
+  // (Ctrl+Maj+C, or "Copier le tableau" in a cell's context menu); disabled
+  // while no cell shows anything.
+  void copyTable();
+  QAction* copyTableAction() const { return copyTable_; }
 
   // Does the work of the first show ahead of time (native window in its
   // place, style, layout, an off-screen rendering), while the window stays
@@ -78,6 +87,7 @@ class MainWindow : public FramedWindow {
   QLabel* title_;
   QTimer* blinkTimer_;
   QAction* compute_;
+  QAction* copyTable_;
   ImageButton* graph_;
   ImageButton* frames_;
   std::array<ImageButton*, 4> titleButtons_{};  // left to right

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -123,6 +124,16 @@ void CellEditor::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QLineEdit::keyPressEvent(e);
+}
+
+void CellEditor::contextMenuEvent(QContextMenuEvent* e) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (!grid_->actions().isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(grid_->actions());
+  }
+  menu->popup(e->globalPos());
 }
 
 void CellEditor::mousePressEvent(QMouseEvent* e) {

@@ -87,6 +87,8 @@ class CellEditor : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  // The text field's menu, then the grid's actions.
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
  private:
   ResultGrid* grid_;

@@ -58,7 +58,7 @@ Wait runOffThread(std::function<void()> work, std::chrono::milliseconds limit,
     overtime.atLimit();
     timer.start(overtime.grace);
   });
-  timer.start(limit);
+  if (limit != kNoLimit) timer.start(limit);
   const int code = loop.exec();
   timer.stop();
 

@@ -25,6 +25,9 @@ struct Overtime {
   std::chrono::milliseconds grace{0};
 };
 
+// A limit that never passes: the wait lasts as long as the work.
+inline constexpr std::chrono::milliseconds kNoLimit = std::chrono::milliseconds::max();
+
 // Runs `work` off this thread. Work still running after the wait must not
 // touch anything but what it owns (capture by value). The limit is kept by
 // `limitTimer` when one is given (a timer that tests can tick), else by a

@@ -284,10 +284,6 @@ SheetCell* PrintSheet::cell(int f, int row) const {
   return cells_.at(static_cast<size_t>(f)).at(static_cast<size_t>(row));
 }
 
-QString PrintSheet::pdfName(const QDate& date) {
-  return QStringLiteral("trix-%1.pdf").arg(date.toString(QStringLiteral("yyyy-MM-dd")));
-}
-
 void PrintSheet::paintEvent(QPaintEvent*) {
   QPainter p(this);
   paintPage(p, false);

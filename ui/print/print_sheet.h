@@ -86,9 +86,6 @@ class PrintSheet : public QWidget {
   const curve::Segments& segments() const { return segments_; }
   SheetCell* cell(int f, int row) const;
 
-  // "trix-2026-12-13.pdf"
-  static QString pdfName(const QDate& date);
-
  protected:
   void paintEvent(QPaintEvent*) override;
 

@@ -92,22 +92,46 @@ QString SheetPrinter::failureText(const Outcome& o) {
   return text;
 }
 
+namespace {
+
+// Marks the printer busy until the end of a print or a save.
+struct Busy {
+  bool& busy;
+  explicit Busy(bool& b) : busy(b) { busy = true; }
+  ~Busy() { busy = false; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+};
+
+}  // namespace
+
+QDateTime SheetPrinter::now() const {
+  return services_.now ? services_.now() : QDateTime::currentDateTime();
+}
+
+void SheetPrinter::fill(const SheetContent& content) {
+  if (!sheet_) sheet_ = std::make_unique<PrintSheet>();
+  sheet_->fill(content, now());
+}
+
 PrintOutcome SheetPrinter::print(const SheetContent& content, QWidget* parent) {
   if (busy_) return PrintOutcome::AlreadyPrinting;
-  busy_ = true;
-  struct Done {
-    bool& busy;
-    ~Done() { busy = false; }
-  } done{busy_};
-
-  if (!sheet_) sheet_ = std::make_unique<PrintSheet>();
-  sheet_->fill(content, services_.now ? services_.now() : QDateTime::currentDateTime());
+  const Busy busy(busy_);
+  fill(content);
   QByteArray pdf;
   const Outcome outcome = send(content.title, pdf);
   lastPrinter_ = QString::fromStdString(outcome.printer);
   if (outcome.sent()) return PrintOutcome::Printed;
   if (ending_) return PrintOutcome::NotPrinted;  // no dialog while the program ends
-  return offerPdf(outcome, pdf, parent);
+  return offerPdf(outcome, content.title, pdf, parent);
+}
+
+PrintOutcome SheetPrinter::savePdf(const SheetContent& content, QWidget* parent) {
+  if (busy_) return PrintOutcome::AlreadyPrinting;
+  const Busy busy(busy_);
+  fill(content);
+  // The page as the no-printer path makes it: from the paper's corner.
+  return saveAs(content.title, sheet_->pdf({}, jobName(content.title)), parent);
 }
 
 Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
@@ -161,22 +185,50 @@ Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
   return late;
 }
 
-PrintOutcome SheetPrinter::offerPdf(const Outcome& why, const QByteArray& pdf, QWidget* parent) {
-  if (!services_.offerPdf || !services_.choosePdfFile ||
+PrintOutcome SheetPrinter::offerPdf(const Outcome& why, const QString& title, const QByteArray& pdf,
+                                    QWidget* parent) {
+  if (!services_.offerPdf ||
       !services_.offerPdf(parent, failureText(why) + QStringLiteral(
                                       "\n\nVoulez-vous enregistrer la page dans un fichier PDF ?")))
     return PrintOutcome::NotPrinted;
-  const QDate today = services_.now ? services_.now().date() : QDate::currentDate();
-  const QString path = services_.choosePdfFile(parent, PrintSheet::pdfName(today));
+  return saveAs(title, pdf, parent);
+}
+
+PrintOutcome SheetPrinter::saveAs(const QString& title, const QByteArray& pdf, QWidget* parent) {
+  if (!services_.choosePdfFile) return PrintOutcome::NotPrinted;
+  const QString path = services_.choosePdfFile(parent, pdfName(title, now().date()));
   if (path.isEmpty()) return PrintOutcome::NotPrinted;
 
-  const PdfSaveFailure failure =
-      services_.writePdf ? services_.writePdf(path, pdf) : savePdfFile(path, pdf);
-  if (failure == PdfSaveFailure::None) return PrintOutcome::SavedAsPdf;
+  using Writer = std::function<PdfSaveFailure(const QString&, const QByteArray&)>;
+  const Writer write = services_.writePdf
+                           ? services_.writePdf
+                           : Writer([](const QString& p, const QByteArray& d) { return savePdfFile(p, d); });
+  // However slow the disk, the windows keep answering.
+  const auto failure = resultOffThread<PdfSaveFailure>(
+      [write, path, pdf] { return write(path, pdf); }, kNoLimit);
+  if (!failure) {
+    ending_ = true;  // only the program's end stops the wait: no box any more
+    return PrintOutcome::NotPrinted;
+  }
+  if (*failure == PdfSaveFailure::None) {
+    lastPdfFile_ = path;
+    return PrintOutcome::SavedAsPdf;
+  }
   if (services_.tell)
     services_.tell(parent, QStringLiteral("Le fichier PDF n'a pas pu être enregistré : %1.\n\n%2")
-                               .arg(pdfSaveFailureText(failure), QDir::toNativeSeparators(path)));
+                               .arg(pdfSaveFailureText(*failure), QDir::toNativeSeparators(path)));
   return PrintOutcome::NotPrinted;
+}
+
+QString SheetPrinter::pdfName(const QString& title, const QDate& date) {
+  QString name = jobName(title) + QStringLiteral(" – ") +
+                 date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".pdf");
+  // What one file system or another refuses in a name (a USB stick's
+  // refuses all these), and control characters.
+  static const QString refused = QStringLiteral("/\\:*?\"<>|");
+  for (QChar& c : name)
+    if (refused.contains(c) || c.category() == QChar::Other_Control) c = QLatin1Char('-');
+  return name;
 }
 
 }  // namespace trix

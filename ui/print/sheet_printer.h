@@ -2,7 +2,7 @@
 // Prints the results sheet on the default printer of the printing system,
 // and says so when it cannot: no printer, a printer that refuses the page,
 // a print server that does not answer. Each of these offers to save the
-// page as a PDF file instead.
+// page as a PDF file instead; the user may also save it so on demand.
 
 #include <QDateTime>
 #include <QTimer>
@@ -59,9 +59,17 @@ class SheetPrinter {
   // dialogs.
   PrintOutcome print(const SheetContent& content, QWidget* parent);
 
+  // Fills the sheet as print() does and saves the page as a PDF file of the
+  // user's choice, placed from the corner of an A4 page, as when no printer
+  // answers. While the disk works the event loop keeps running; meanwhile
+  // a print or a second save does nothing.
+  PrintOutcome savePdf(const SheetContent& content, QWidget* parent);
+
   bool busy() const { return busy_; }
   // The printer the last print went to, or was refused by (empty when none).
   const QString& lastPrinter() const { return lastPrinter_; }
+  // The file the page was last saved to.
+  const QString& lastPdfFile() const { return lastPdfFile_; }
   // The timer of the print server's time limit, for tests to tick.
   QTimer* limitTimer() { return &limitTimer_; }
   // The sheet, made at the first print.
@@ -69,17 +77,28 @@ class SheetPrinter {
 
   // The job name of a print: "T.R.I.X. – " and the curve's title.
   static QString jobName(const QString& title);
+  // The name proposed for a saved page: the job name and the date,
+  // "T.R.I.X. – Courbe de la formule de Epley – 2026-12-13.pdf", with the
+  // characters that some file system refuses in a name replaced by "-".
+  static QString pdfName(const QString& title, const QDate& date);
   // The French message of a print that did not reach a printer.
   static QString failureText(const printing::Outcome& outcome);
 
  private:
   // Sends the page; the outcome, and the PDF document sent or to be saved.
   printing::Outcome send(const QString& title, QByteArray& pdf);
-  PrintOutcome offerPdf(const printing::Outcome& why, const QByteArray& pdf, QWidget* parent);
+  PrintOutcome offerPdf(const printing::Outcome& why, const QString& title, const QByteArray& pdf,
+                        QWidget* parent);
+  // Asks for a file and writes `pdf` to it, the event loop running.
+  PrintOutcome saveAs(const QString& title, const QByteArray& pdf, QWidget* parent);
+  // Fills the sheet, made at the first use, stamped with the clock's time.
+  void fill(const SheetContent& content);
+  QDateTime now() const;
 
   PrintServices services_;
   std::unique_ptr<PrintSheet> sheet_;
   QString lastPrinter_;
+  QString lastPdfFile_;
   QTimer limitTimer_;
   bool busy_ = false;
   bool ending_ = false;  // the program ended while a print was being sent

@@ -1,0 +1,90 @@
+#include "ui/main/grid_table.h"
+
+#include <QMimeData>
+#include <QStringList>
+
+#include "ui/main/result_grid.h"
+
+namespace trix {
+
+namespace {
+
+QString rowCaptionText(int k) {
+  const std::string_view s = rowCaption(k);
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+bool GridTable::empty() const {
+  for (const auto& row : cells)
+    for (const QString& c : row)
+      if (!c.isEmpty()) return false;
+  return true;
+}
+
+QString countText(int reps) {
+  return reps == 1 ? QStringLiteral("1 rep") : QStringLiteral("%1 reps").arg(reps);
+}
+
+QString tableCaption(const QString& loadText, int reps) {
+  return QStringLiteral("%1 kg, %2").arg(loadText, countText(reps));
+}
+
+GridTable gridTable(const ResultGrid& grid, const QString& loadText, int reps) {
+  GridTable t;
+  t.caption = tableCaption(loadText, reps);
+  t.countRow = reps >= 1 && reps <= kMaxReps ? reps : 0;
+  for (int k = 1; k <= kMaxReps; ++k)
+    for (size_t i = 0; i < kScreenOrder.size(); ++i) {
+      const ResultCell* c = grid.cell(kScreenOrder[i], k);
+      if (c && !c->covered()) t.cells[static_cast<size_t>(k - 1)][i] = c->text();
+    }
+  return t;
+}
+
+QString tableText(const GridTable& table) {
+  QStringList lines{table.caption};
+  QStringList header{QString()};
+  for (const int f : kScreenOrder) header << columnHeaderName(f);
+  lines << header.join(QLatin1Char('\t'));
+  for (int k = 1; k <= kMaxReps; ++k) {
+    QStringList fields{rowCaptionText(k)};
+    for (const QString& c : table.cells[static_cast<size_t>(k - 1)]) fields << c;
+    lines << fields.join(QLatin1Char('\t'));
+  }
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString tableHtml(const GridTable& table) {
+  // The character set is said, for the programs that read the bytes
+  // without the clipboard's type parameters.
+  QString html = QStringLiteral(
+      "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">"
+      "</head><body><table border=\"1\" cellspacing=\"0\">");
+  html += QStringLiteral("<caption>%1</caption>").arg(table.caption.toHtmlEscaped());
+  html += QStringLiteral("<tr><th></th>");
+  for (const int f : kScreenOrder)
+    html += QStringLiteral("<th>%1</th>").arg(columnHeaderName(f).toHtmlEscaped());
+  html += QStringLiteral("</tr>");
+  for (int k = 1; k <= kMaxReps; ++k) {
+    const bool bold = k == table.countRow;
+    html += QStringLiteral("<tr><th align=\"right\">%1</th>").arg(rowCaptionText(k).toHtmlEscaped());
+    for (const QString& c : table.cells[static_cast<size_t>(k - 1)]) {
+      const QString text = c.toHtmlEscaped();
+      html += QStringLiteral("<td align=\"right\">%1</td>")
+                  .arg(bold && !text.isEmpty() ? QStringLiteral("<b>%1</b>").arg(text) : text);
+    }
+    html += QStringLiteral("</tr>");
+  }
+  return html + QStringLiteral("</table></body></html>");
+}
+
+QMimeData* tableMimeData(const GridTable& table) {
+  auto* data = new QMimeData;
+  data->setText(tableText(table));
+  data->setHtml(tableHtml(table));
+  return data;
+}
+
+}  // namespace trix
