@@ -130,17 +130,17 @@ PrintOutcome SheetPrinter::savePdf(const SheetContent& content, QWidget* parent)
   if (busy_) return PrintOutcome::AlreadyPrinting;
   const Busy busy(busy_);
   fill(content);
-  // The page as the no-printer path makes it: from the paper's corner.
-  return saveAs(content.title, sheet_->pdf({}, jobName(content.title)), parent);
+  // The page as the no-printer path makes it, from the paper's corner, once
+  // a file is chosen.
+  return saveAs(content.title, {}, parent);
 }
 
 Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
   const std::shared_ptr<printing::PrintService> service = services_.printing;
   const QString job = jobName(title);
-  if (!service) {
-    pdf = sheet_->pdf({}, job);
-    return {Status::NoPrinter, Refusal::None, 0, {}};
-  }
+  // Without a printer no page is made here: it is made for the PDF file
+  // once the user has asked for one.
+  if (!service) return {Status::NoPrinter, Refusal::None, 0, {}};
   using namespace std::chrono;
   const auto deadline = steady_clock::now() + services_.timeLimit;
   const auto left = [deadline] {
@@ -155,8 +155,6 @@ Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
       &limitTimer_);
   if (!lookup || !lookup->printer) {
     if (!lookup) attempt->abandon(steady_clock::now());
-    // Without a printer the page fills the PDF page from its corner.
-    pdf = sheet_->pdf({}, job);
     ending_ = wait == Wait::Interrupted;
     return lookup ? lookup->failure : Outcome{Status::NoAnswer, Refusal::None, 0, {}};
   }
@@ -194,10 +192,12 @@ PrintOutcome SheetPrinter::offerPdf(const Outcome& why, const QString& title, co
   return saveAs(title, pdf, parent);
 }
 
-PrintOutcome SheetPrinter::saveAs(const QString& title, const QByteArray& pdf, QWidget* parent) {
+PrintOutcome SheetPrinter::saveAs(const QString& title, QByteArray pdf, QWidget* parent) {
   if (!services_.choosePdfFile) return PrintOutcome::NotPrinted;
   const QString path = services_.choosePdfFile(parent, pdfName(title, now().date()));
   if (path.isEmpty()) return PrintOutcome::NotPrinted;
+  // A page no printer took fills the PDF page from its corner.
+  if (pdf.isEmpty()) pdf = sheet_->pdf({}, jobName(title));
 
   using Writer = std::function<PdfSaveFailure(const QString&, const QByteArray&)>;
   const Writer write = services_.writePdf

@@ -85,12 +85,14 @@ class SheetPrinter {
   static QString failureText(const printing::Outcome& outcome);
 
  private:
-  // Sends the page; the outcome, and the PDF document sent or to be saved.
+  // Sends the page; the outcome, and the PDF document sent (empty when no
+  // printer was found).
   printing::Outcome send(const QString& title, QByteArray& pdf);
   PrintOutcome offerPdf(const printing::Outcome& why, const QString& title, const QByteArray& pdf,
                         QWidget* parent);
-  // Asks for a file and writes `pdf` to it, the event loop running.
-  PrintOutcome saveAs(const QString& title, const QByteArray& pdf, QWidget* parent);
+  // Asks for a file and writes `pdf` to it, or the page made from the
+  // paper's corner when `pdf` is empty, the event loop running.
+  PrintOutcome saveAs(const QString& title, QByteArray pdf, QWidget* parent);
   // Fills the sheet, made at the first use, stamped with the clock's time.
   void fill(const SheetContent& content);
   QDateTime now() const;
