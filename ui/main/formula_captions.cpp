@@ -135,8 +135,14 @@ QStringList wrapAtSpaces(const QString& text, const QFontMetricsF& metrics, qrea
   return lines;
 }
 
-QStringList InfoLabel::lines() const {
-  return wrapAtSpaces(text(), QFontMetricsF(font(), this), contentsRect().width() - kInkMargin);
+const QStringList& InfoLabel::lines() const {
+  const qreal width = contentsRect().width() - kInkMargin;
+  const int dpi = logicalDpiY();
+  Wrapped& w = wrapped_;
+  if (w.width != width || w.dpi != dpi || w.text != text() || w.font != font()) {
+    w = {text(), font(), width, dpi, wrapAtSpaces(text(), QFontMetricsF(font(), this), width)};
+  }
+  return w.lines;
 }
 
 void InfoLabel::paintEvent(QPaintEvent*) {

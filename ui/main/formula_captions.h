@@ -3,6 +3,7 @@
 // below it: a click on a caption shows that formula's text and marks its
 // caption in red bold type.
 
+#include <QFont>
 #include <QLabel>
 #include <QStringList>
 #include <array>
@@ -55,11 +56,22 @@ class InfoLabel : public QLabel {
  public:
   using QLabel::QLabel;
 
-  // The lines the text is drawn in at the label's width.
-  QStringList lines() const;
+  // The lines the text is drawn in at the label's width; kept while the
+  // text, font, width and resolution stay the same.
+  const QStringList& lines() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
+
+ private:
+  struct Wrapped {
+    QString text;
+    QFont font;
+    qreal width = -1;
+    int dpi = 0;
+    QStringList lines;
+  };
+  mutable Wrapped wrapped_;
 };
 
 // Splits `text` into lines of at most `width` pixels, breaking only at
