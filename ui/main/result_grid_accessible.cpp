@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QFontMetrics>
 #include <array>
 #include <mutex>
 #include <vector>
@@ -93,9 +92,7 @@ class HeaderAccessible : public QAccessibleInterface {
   QString name_;
 };
 
-class CellAccessible : public QAccessibleInterface,
-                       public QAccessibleTextInterface,
-                       public QAccessibleTableCellInterface {
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
   explicit CellAccessible(ResultCell* cell) : cell_(cell) {}
 
@@ -153,62 +150,6 @@ class CellAccessible : public QAccessibleInterface,
     return nullptr;
   }
 
-  // Text: the cell's text, its caret and selection those of the editor
-  // while the editor is in it.
-  void selection(int index, int* start, int* end) const override {
-    *start = *end = 0;
-    const CellEditor* e = editorHere();
-    if (index != 0 || !e || !e->hasSelectedText()) return;
-    *start = e->selectionStart();
-    *end = *start + e->selectionLength();
-  }
-  int selectionCount() const override {
-    const CellEditor* e = editorHere();
-    return e && e->hasSelectedText() ? 1 : 0;
-  }
-  void addSelection(int start, int end) override { setSelection(0, start, end); }
-  void removeSelection(int) override {
-    if (CellEditor* e = editorHere()) e->deselect();
-  }
-  void setSelection(int, int start, int end) override {
-    if (!isValid()) return;
-    grid()->setCurrent(cell_, false);
-    grid()->editor()->setSelection(start, end - start);
-  }
-  int cursorPosition() const override {
-    const CellEditor* e = editorHere();
-    return e ? e->cursorPosition() : 0;
-  }
-  void setCursorPosition(int position) override {
-    if (!isValid()) return;
-    grid()->setCurrent(cell_, false);
-    grid()->editor()->setCursorPosition(position);
-  }
-  QString text(int start, int end) const override {
-    return isValid() ? cell_->text().mid(start, end - start) : QString();
-  }
-  int characterCount() const override { return isValid() ? cell_->text().size() : 0; }
-  QRect characterRect(int offset) const override {
-    if (!isValid() || offset < 0 || offset >= characterCount()) return {};
-    const QFontMetricsF fm(cell_->font());
-    const QString& t = cell_->text();
-    const QPointF origin = grid()->mapToGlobal(grid()->textOrigin(*cell_));
-    const qreal x = origin.x() + fm.horizontalAdvance(t.left(offset));
-    return QRectF(x, origin.y() - fm.ascent(), fm.horizontalAdvance(t.at(offset)), fm.height())
-        .toAlignedRect();
-  }
-  int offsetAtPoint(const QPoint& point) const override {
-    for (int i = 0; i < characterCount(); ++i)
-      if (characterRect(i).contains(point)) return i;
-    return -1;
-  }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = 0;
-    *end = characterCount();
-    return {};
-  }
-
   // Table cell.
   int columnExtent() const override { return 1; }
   QList<QAccessibleInterface*> columnHeaderCells() const override;
@@ -221,9 +162,6 @@ class CellAccessible : public QAccessibleInterface,
 
  private:
   ResultGrid* grid() const { return cell_->grid(); }
-  CellEditor* editorHere() const {
-    return isValid() && grid()->current() == cell_ ? grid()->editor() : nullptr;
-  }
 
   QPointer<ResultCell> cell_;
 };
