@@ -2,7 +2,7 @@
 // screen order) and 19 rows whose 144 cells are read-only cells that take
 // the focus, named by their column, row and value, each with its column and
 // row header. The line editor that carries the keyboard focus is not part
-// of the table: its events are told as the current cell's.
+// of the table: its focus is told as the current cell's.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
