@@ -388,10 +388,8 @@ void GraphWindow::plot(int f) {
 QString GraphWindow::pointsText() const {
   QStringList points;
   for (int k = 1; k <= curve::kPoints; ++k)
-    points << QStringLiteral("%1 %2 : %3 kg")
-                  .arg(k)
-                  .arg(k == 1 ? QStringLiteral("rep") : QStringLiteral("reps"))
-                  .arg(values_[static_cast<size_t>(k - 1)]->text());
+    points << QStringLiteral("%1 : %2 kg")
+                  .arg(countText(k), values_[static_cast<size_t>(k - 1)]->text());
   return points.join(QStringLiteral(" ; "));
 }
 

@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QStringList>
 
+#include "ui/labels.h"
 #include "ui/main/result_grid.h"
 
 namespace trix {
@@ -21,10 +22,6 @@ bool GridTable::empty() const {
     for (const QString& c : row)
       if (!c.isEmpty()) return false;
   return true;
-}
-
-QString countText(int reps) {
-  return reps == 1 ? QStringLiteral("1 rep") : QStringLiteral("%1 reps").arg(reps);
 }
 
 QString tableCaption(const QString& loadText, int reps) {

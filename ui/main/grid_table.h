@@ -29,9 +29,6 @@ struct GridTable {
 // The table of what `grid` shows, for a load text and a count (1..19).
 GridTable gridTable(const ResultGrid& grid, const QString& loadText, int reps);
 
-// A count of repetitions as the windows say it: "1 rep", "5 reps".
-QString countText(int reps);
-
 // "100 kg, 5 reps", "100 kg, 1 rep".
 QString tableCaption(const QString& loadText, int reps);
 

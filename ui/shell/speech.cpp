@@ -5,7 +5,6 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHash>
-#include <QPointer>
 #include <QWidget>
 #include <mutex>
 
@@ -50,14 +49,12 @@ class NamedApplication : public QAccessibleApplication {
   QString name_;
 };
 
-QString& applicationName() {
-  static QString name;
-  return name;
-}
-
+// What the program tells screen readers: one per process, as the toolkit's
+// accessibility hooks are.
 struct Router {
   QHash<QObject*, std::function<void(QAccessibleEvent*)>> redirects;
   std::function<void(QAccessibleEvent*)> sink;
+  QString applicationName;
 };
 
 Router& router() {
@@ -87,8 +84,8 @@ void toPlatform(QAccessibleEvent* e) {
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
   if (auto* a = qobject_cast<Announcer*>(object)) return new AnnouncerAccessible(a);
-  if (object && object == QCoreApplication::instance() && !applicationName().isEmpty())
-    return new NamedApplication(applicationName());
+  if (object && object == QCoreApplication::instance() && !router().applicationName.isEmpty())
+    return new NamedApplication(router().applicationName);
   return nullptr;
 }
 
@@ -114,7 +111,7 @@ void setSink(std::function<void(QAccessibleEvent*)> sink) {
 }
 
 void nameApplication(const QString& name) {
-  applicationName() = name;
+  router().applicationName = name;
   install();
 }
 
