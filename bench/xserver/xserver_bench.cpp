@@ -461,6 +461,7 @@ Clock::time_point clickAt(Screen& x, const TopWindow& w, Spot spot, bool rest = 
 void record(Figures& f, const std::string& name, double value) {
   if (value < 0) fail("rien ne s'affiche après : " + name);
   f[name].push_back(value);
+  if (std::getenv("TRIX_BENCH_VERBOSE")) std::fprintf(stderr, "%s %.3f\n", name.c_str(), value);
 }
 
 // Start -> the notice's OK pressed at once (type-ahead) -> the main window.
@@ -472,6 +473,7 @@ void typeAhead(Screen& x, const Setup& s, bool floor, Figures& f) {
   x.moveTo(notice->x + kNoticeOk.x, notice->y + kNoticeOk.y);
   const Clock::time_point start = x.click();
   record(f, "handover-typeahead", x.settle(start, [&] { return x.window("T.R.I.X.") != nullptr; }));
+  record(f, "handover-typeahead-mapped", ms(x.window("T.R.I.X.")->mapped - start));
 }
 
 // One whole session: the notice, OK 150 ms after it appears, then every
@@ -490,6 +492,7 @@ void session(Screen& x, Setup& s, bool floor, Figures& f, bool learn = false) {
   Clock::time_point start = x.click();
   record(f, "handover", x.settle(start, [&] { return x.window("T.R.I.X.") != nullptr; }));
   const TopWindow main = *x.window("T.R.I.X.");
+  record(f, "handover-mapped", ms(main.mapped - start));
 
   // The load field clicked (its blinking stops), a load typed, the list.
   clickAt(x, main, kLoadField);
@@ -693,6 +696,11 @@ int main(int argc, char** argv) {
     std::printf("  %s : %7s %s   plancher : %7s %s (%s)\n", padded(row.label, 48).c_str(),
                 comma(a * scale, 1).c_str(), unit, comma(b * scale, 1).c_str(), unit,
                 row.floorLabel);
+    const std::string mapped = std::string(row.key) + "-mapped";
+    if (program.count(mapped))
+      std::printf("      dont jusqu'à la fenêtre affichée (MapNotify) : %s ms   plancher : %s ms\n",
+                  comma(median(program[mapped]), 1).c_str(),
+                  comma(median(floor[mapped]), 1).c_str());
     std::printf("      rapport par tour : %s", comma(q, 2).c_str());
     if (row.target > 0) {
       const bool met = row.perRatio ? q <= row.target : a <= row.target;
