@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/damage.h>
@@ -22,7 +21,6 @@
 #include <xcb/xtest.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -32,7 +30,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,18 +64,30 @@ void forget(pid_t p) { std::erase(children, p); }
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // ---------------------------------------------------------------------------
-// Where a user clicks, in logical pixels from the window's top-left corner
-// (its one-pixel border included): the program's layout, in twips / 15.
+// Where a user clicks: the program's layout, designed in twips (one logical
+// pixel is 15), inside a window's one-pixel border.
 struct Spot {
   int x, y;
 };
-constexpr Spot kNoticeOk{1 + 360 + 40, 1 + 104 + 10};       // Command1, 5400,1560 1215x315
-constexpr Spot kLoadField{1 + 352 + 32, 1 + 320 + 10};      // T1, 5280,4800 975x315
-constexpr Spot kRepsList{1 + 720 + 24, 1 + 320 + 10};       // C1, 10800,4800 735x315
-constexpr Spot kGraphButton{1 + 685 + 33, 1 + 9 + 9};       // Graphique, 10275,135 990x285
-constexpr Spot kPrintButton{1 + 152 + 33, 1 + 69 + 10};     // Imprimer, 2280,1035 990x300
-constexpr Spot kFormulaButton1{1 + 496 + 33, 1 + 108 + 10}; // Command1, 7440,1620 990x315
-constexpr Spot kFormulaButton2{1 + 496 + 33, 1 + 140 + 10}; // Command2, 7440,2100 990x315
+struct Box {
+  int x, y, w, h;  // logical pixels from the window's top-left corner
+  constexpr Spot centre() const { return {x + w / 2, y + h / 2}; }
+  std::string arg() const {
+    return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(w) + "," +
+           std::to_string(h);
+  }
+};
+constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr Box twips(int left, int top, int width, int height) {
+  return {1 + px(left), 1 + px(top), px(width), px(height)};
+}
+constexpr Box kNoticeOk = twips(5400, 1560, 1215, 315);       // Command1 of the notice
+constexpr Box kLoadField = twips(5280, 4800, 975, 315);       // T1
+constexpr Box kRepsList = twips(10800, 4800, 735, 315);       // C1
+constexpr Box kGraphButton = twips(10275, 135, 990, 285);     // Graphique
+constexpr Box kPrintButton = twips(2280, 1035, 990, 300);     // Imprimer, graph window
+constexpr Box kFormulaButton1 = twips(7440, 1620, 990, 315);  // Command1, graph window
+constexpr Box kFormulaButton2 = twips(7440, 2100, 990, 315);  // Command2, graph window
 
 // The texts of the print's question when no printing service answers.
 constexpr const char* kQuestion =
@@ -446,15 +455,16 @@ struct Setup {
 std::vector<std::string> commandOf(const Setup& s, bool floor) {
   if (!floor) return {s.program};
   // Sizes and places of the program's windows and buttons, in logical pixels.
-  return {s.floor, "459x142", "860x534", "579x552", "686,10,66,19", "153,70,66,20",
+  return {s.floor, "459x142", "860x534", "579x552", kGraphButton.arg(), kPrintButton.arg(),
           s.folder.string(), s.pdfName.empty() ? "page.pdf" : s.pdfName, kQuestion};
 }
 
 // Clicks at `spot` of `w`; the pointer is brought there first and the
 // screen left to rest, so that the cursor's move is not timed.
-Clock::time_point clickAt(Screen& x, const TopWindow& w, Spot spot, bool rest = true) {
-  x.moveTo(w.x + spot.x, w.y + spot.y);
-  if (rest) x.rest();
+Clock::time_point clickAt(Screen& x, const TopWindow& w, const Box& box) {
+  const Spot at = box.centre();
+  x.moveTo(w.x + at.x, w.y + at.y);
+  x.rest();
   return x.click();
 }
 
@@ -470,7 +480,7 @@ void typeAhead(Screen& x, const Setup& s, bool floor, Figures& f) {
   Child p(commandOf(s, floor), s.env);
   const TopWindow* notice = x.waitFor("T.R.I.X. – Avertissement", 20s);
   if (!notice) fail("pas d'avis au démarrage");
-  x.moveTo(notice->x + kNoticeOk.x, notice->y + kNoticeOk.y);
+  x.moveTo(notice->x + kNoticeOk.centre().x, notice->y + kNoticeOk.centre().y);
   const Clock::time_point start = x.click();
   record(f, "handover-typeahead", x.settle(start, [&] { return x.window("T.R.I.X.") != nullptr; }));
   record(f, "handover-typeahead-mapped", ms(x.window("T.R.I.X.")->mapped - start));
@@ -487,7 +497,7 @@ void session(Screen& x, Setup& s, bool floor, Figures& f, bool learn = false) {
   const Clock::time_point mapped = notice->mapped;
   while (x.lastDamage() <= mapped) x.pumpFor(1ms);
   const Clock::time_point appeared = x.lastDamage();
-  x.moveTo(notice->x + kNoticeOk.x, notice->y + kNoticeOk.y);
+  x.moveTo(notice->x + kNoticeOk.centre().x, notice->y + kNoticeOk.centre().y);
   x.pump(appeared + 150ms);
   Clock::time_point start = x.click();
   record(f, "handover", x.settle(start, [&] { return x.window("T.R.I.X.") != nullptr; }));
@@ -533,7 +543,7 @@ void session(Screen& x, Setup& s, bool floor, Figures& f, bool learn = false) {
     if (popup)
       x.moveTo(popup->x + popup->w / 2, popup->y + popup->h * (2 * count - 1) / 38);
     else
-      x.moveTo(main.x + kRepsList.x, main.y + kRepsList.y + 40 + 20 * i);
+      x.moveTo(main.x + kRepsList.centre().x, main.y + kRepsList.centre().y + 40 + 20 * i);
     x.rest();
     record(f, "pick-dropdown", x.settle(x.click()));
   }
