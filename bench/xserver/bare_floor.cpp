@@ -66,15 +66,14 @@ class BareWindow : public QWidget {
     if (onFirstPaint) QTimer::singleShot(0, this, std::exchange(onFirstPaint, nullptr));
   }
   void mousePressEvent(QMouseEvent* e) override {
-    if (!onClick || !onClick(e->position().toPoint())) repaint_();
+    if (!onClick || !onClick(e->position().toPoint())) update();
   }
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Shift || e->key() == Qt::Key_Control) return;
-    if (!onKey || !onKey()) repaint_();
+    if (!onKey || !onKey()) update();
   }
 
  private:
-  void repaint_() { update(); }
   QColor colour_;
 };
 
