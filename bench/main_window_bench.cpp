@@ -23,7 +23,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
 

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/framed_window.h"
 #include "ui/shell/image_button.h"

@@ -10,7 +10,7 @@
 
 #include "engine/curve.h"
 #include "engine/formulas.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shell/image_button.h"
 

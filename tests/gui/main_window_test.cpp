@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/caption.h"
 #include "ui/main/result_grid.h"

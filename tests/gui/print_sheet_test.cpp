@@ -24,7 +24,7 @@
 #include "ui/print/pdf_file.h"
 #include "ui/print/sheet_printer.h"
 #include "ui/shell/image_button.h"
-#include "ui/shots.h"
+#include "tools/shots/shots.h"
 
 using namespace trix;
 using printing::Outcome;

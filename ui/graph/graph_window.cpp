@@ -11,10 +11,10 @@
 #include <QMouseEvent>
 
 #include "engine/formulas.h"
-#include "platform/qt/style.h"
-#include "platform/qt/device_pixels.h"
-#include "platform/qt/twips.h"
-#include "ui/labels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/twips.h"
+#include "ui/toolkit/labels.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
 #include "ui/shell/pressable.h"

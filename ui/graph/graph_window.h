@@ -8,8 +8,8 @@
 #include <array>
 
 #include "engine/curve.h"
-#include "ui/cell_reader.h"
-#include "ui/graph/chart.h"
+#include "ui/common/cell_reader.h"
+#include "ui/common/chart.h"
 #include "ui/graph/graph_art.h"
 #include "ui/shell/framed_window.h"
 

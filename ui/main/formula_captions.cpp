@@ -8,9 +8,9 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
-#include "ui/labels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
+#include "ui/toolkit/labels.h"
 #include "ui/main/result_grid.h"
 #include "ui/shell/pressable.h"
 #include "ui/shell/speech.h"

@@ -3,7 +3,7 @@
 #include <QMimeData>
 #include <QStringList>
 
-#include "ui/labels.h"
+#include "ui/toolkit/labels.h"
 #include "ui/main/result_grid.h"
 
 namespace trix {

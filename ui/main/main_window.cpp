@@ -12,9 +12,9 @@
 #include <QTimer>
 
 #include "platform/numtext.h"
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
-#include "ui/labels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
+#include "ui/toolkit/labels.h"
 #include "ui/main/formula_captions.h"
 #include "ui/main/grid_table.h"
 #include "ui/main/load_field.h"

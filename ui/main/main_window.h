@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/session.h"
-#include "ui/cell_reader.h"
+#include "ui/common/cell_reader.h"
 #include "ui/shell/framed_window.h"
 
 class QAction;

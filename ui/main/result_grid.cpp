@@ -12,9 +12,9 @@
 #include <QTextLayout>
 #include <optional>
 
-#include "platform/qt/device_pixels.h"
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 #include "ui/shell/speech.h"
 
 namespace trix {

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "platform/qt/device_pixels.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/twips.h"
 #include "ui/shell/artwork.h"
 
 namespace trix {

@@ -9,10 +9,10 @@
 #include "engine/formulas.h"
 #include "engine/grid.h"
 #include "platform/dates.h"
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
-#include "ui/graph/chart.h"
-#include "ui/labels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
+#include "ui/common/chart.h"
+#include "ui/toolkit/labels.h"
 #include "ui/shell/artwork.h"
 
 namespace trix {

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 #include "ui/shell/art_picture.h"
 #include "ui/shell/artwork.h"
-#include "ui/labels.h"
+#include "ui/toolkit/labels.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
 #include "ui/shell/speech.h"

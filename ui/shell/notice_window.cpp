@@ -7,12 +7,12 @@
 #include <QTimer>
 
 #include "platform/numtext.h"
-#include "platform/qt/device_pixels.h"
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 #include "ui/shell/art_picture.h"
 #include "ui/shell/artwork.h"
-#include "ui/labels.h"
+#include "ui/toolkit/labels.h"
 
 namespace trix {
 

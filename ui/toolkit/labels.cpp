@@ -1,6 +1,6 @@
-#include "ui/labels.h"
+#include "ui/toolkit/labels.h"
 
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
 
 namespace trix {
 

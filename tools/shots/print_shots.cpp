@@ -3,7 +3,7 @@
 
 #include "engine/formulas.h"
 #include "ui/print/print_sheet.h"
-#include "ui/shots.h"
+#include "tools/shots/shots.h"
 
 namespace trix {
 

@@ -2,11 +2,11 @@
 #include <QLineEdit>
 
 #include "engine/formulas.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
 #include "ui/main/formula_captions.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
-#include "ui/shots.h"
+#include "tools/shots/shots.h"
 
 namespace trix {
 

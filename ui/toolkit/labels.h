@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "platform/qt/style.h"
+#include "ui/toolkit/style.h"
 
 namespace trix {
 
