@@ -54,7 +54,7 @@ constexpr std::array<int, 13> kScreenOrder = {11, 1, 2, 3, 4, 5, 6, 7, 9, 10, 8,
 // Columns of the printed sheet, left to right.
 constexpr std::array<int, 13> kSheetOrder = {1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 11, 12, 13};
 
-// The on-line coach formula's web site, in full and split over two lines.
+// The on-line coach formula's web site, as its information text names it.
 inline constexpr std::string_view kCoachSiteName = "Coach en ligne";
 
 // Row letter of k repetitions (1 -> 'A', 19 -> 'S').

@@ -18,6 +18,13 @@ using namespace trix;
 
 namespace {
 
+// Y1 and Y2 of Trait02 .. Trait10, in twips of the chart area.
+std::array<std::pair<float, float>, curve::kSegments> segmentEnds(const GraphWindow& w) {
+  std::array<std::pair<float, float>, curve::kSegments> ends;
+  for (size_t i = 0; i < ends.size(); ++i) ends[i] = {w.segments()[i].y1, w.segments()[i].y2};
+  return ends;
+}
+
 // Result cells held in a table the test edits: key formula * 100 + row.
 struct Cells {
   std::map<int, QString> texts;
@@ -108,7 +115,7 @@ TEST_F(GraphFixture, FormulaButtonPlotsRoundedCellsOnThePress) {
   release("Command2");
   EXPECT_TRUE(find<ImageButton>("Command2")->releasedFace()->isVisible());
 
-  const auto ends = window->segmentEnds();
+  const auto ends = segmentEnds(*window);
   EXPECT_EQ(ends[0].first, curve::ordinate(122));   // Trait02 from point 1
   EXPECT_EQ(ends[0].second, curve::ordinate(124));
   EXPECT_EQ(ends[2].second, 4246.154f);             // Trait04 ends at 100 kg
@@ -153,7 +160,7 @@ TEST_F(GraphFixture, CellsThatAreNotNumbersLeaveThePlotAndTitle) {
 TEST_F(GraphFixture, LoadsAbove703KgRunOutOfTheChartWithoutHarm) {
   cells.setColumn(11, {"1046,3", "986,6", "947,9", "921,8", "703,2", "703,4", "600", "500", "400", "300"});
   plot(11);
-  const auto ends = window->segmentEnds();
+  const auto ends = segmentEnds(*window);
   EXPECT_LT(ends[0].first, 0.0f);
   EXPECT_GT(ends[3].second, 0.0f);  // 703 kg
   EXPECT_EQ(ends[4].second, curve::ordinate(703));

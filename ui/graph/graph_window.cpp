@@ -83,7 +83,8 @@ class OptionLabel : public Caption {
   bool armed_ = false;
 };
 
-// Formula buttons from top to bottom: formula, label top, label height.
+// Formula buttons from top to bottom: formula, label top, label height, and
+// the numbers of its released and pressed images.
 struct FormulaButton {
   int formula;
   int top;
@@ -343,12 +344,6 @@ void GraphWindow::buildHiddenElements() {
 }
 
 QString GraphWindow::curveTitle() const { return title_->text(); }
-
-std::array<QPair<float, float>, curve::kSegments> GraphWindow::segmentEnds() const {
-  std::array<QPair<float, float>, curve::kSegments> ends;
-  for (size_t i = 0; i < ends.size(); ++i) ends[i] = {segments_[i].y1, segments_[i].y2};
-  return ends;
-}
 
 chart::Style GraphWindow::chartStyle() const {
   const SchemeColours& c = schemeColours(scheme_);

@@ -29,8 +29,6 @@ class GraphWindow : public FramedWindow {
 
   // The caption of Descriptif: the plotted formula's title.
   QString curveTitle() const;
-  // Y1 and Y2 of Trait02 .. Trait10, in twips of the chart area.
-  std::array<QPair<float, float>, curve::kSegments> segmentEnds() const;
   const curve::Segments& segments() const { return segments_; }
 
   Scheme scheme() const { return scheme_; }

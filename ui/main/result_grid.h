@@ -185,7 +185,6 @@ class ResultGrid : public QWidget {
   // How numbers are drawn in each weight: [0] regular, [1] bold; made at first use.
   struct TextFace;
   std::array<std::unique_ptr<TextFace>, 2> faces_;
-  // Cell backgrounds with their frames: [height is 18][focused], for frameKey_.
   // Frames made, by device size and focus: at some ratios cells of one
   // size cover one device pixel more or less, depending on where they stand.
   std::map<std::tuple<int, int, bool>, QPixmap> frames_;

@@ -21,7 +21,6 @@ class FacePicture : public QWidget {
   Q_OBJECT
  public:
   FacePicture(FaceSize size, bool pressed, QWidget* parent);
-  FaceSize faceSize() const { return size_; }
   bool pressedFace() const { return pressed_; }
 
  protected:
@@ -49,9 +48,6 @@ class ImageButton : public Caption {
 
   FacePicture* releasedFace() const { return released_; }
   FacePicture* pressedFace() const { return pressed_; }
-  // The unseen area over the whole face, behind the label, that takes the
-  // presses the label does not cover.
-  QWidget* faceArea() const { return area_; }
   Trigger trigger() const { return trigger_; }
   // True while a key (not the mouse) holds the button down.
   bool pressedByKey() const { return heldKey_ != 0; }
