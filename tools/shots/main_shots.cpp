@@ -7,6 +7,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
 #include "tools/shots/shots.h"
+#include "ui/shell/artwork.h"
 
 namespace trix {
 
@@ -31,7 +32,7 @@ void shootMainWindow(const ShotSink& sink) {
   w.setMessagePresenter([](QWidget*, const Message&) {});
   w.show();
   sink.save(&w, QStringLiteral("main-empty"));
-  const QRect titleButtons = twRect(9600, 0, 3270, 855);
+  const QRect titleButtons = twRect(9600, 0, 3270, art::kTitleBandTw);
   QList<QPixmap> graphButton{grabPart(w.client(), titleButtons)};
   pick(w, QStringLiteral("100"), 5);
   graphButton << grabPart(w.client(), titleButtons);

@@ -146,9 +146,6 @@ class ResultGrid : public QWidget {
   // Paints the background and frame of a cell of that height at r.
   void paintCellFrame(QPainter& p, const QRect& r, bool focused);
 
-  // Left edge of a formula's column, in twips.
-  static int columnLeftTw(int f);
-
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;

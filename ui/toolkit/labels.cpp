@@ -34,8 +34,4 @@ QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, 
   return l;
 }
 
-QString countText(int reps) {
-  return reps == 1 ? QStringLiteral("1 rep") : QStringLiteral("%1 reps").arg(reps);
-}
-
 }  // namespace trix

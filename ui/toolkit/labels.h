@@ -22,7 +22,4 @@ QLabel* makeCaption(const QString& name, const QString& text, QWidget* parent,
 QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, QRect tw,
                      Qt::Alignment align, const QFont& font, const QColor& colour);
 
-// A count of repetitions as the windows say it: "1 rep", "5 reps".
-QString countText(int reps);
-
 }  // namespace trix
