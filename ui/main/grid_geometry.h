@@ -9,7 +9,7 @@ namespace trix::grid_tw {
 
 inline constexpr int kFirstRowTop = 1560;  // row A
 inline constexpr int kRowPitch = 300;
-inline constexpr int kCellWidth = 855;     // a formula caption's width too
+inline constexpr int kCellWidth = 855;  // a formula caption's width too
 inline constexpr int kCellHeight = 255;
 inline constexpr int kLastColumnCellHeight = 270;  // formula 13's cells
 
@@ -18,7 +18,7 @@ constexpr int rowTop(int k) { return kFirstRowTop + kRowPitch * (k - 1); }
 
 // Left edge of formula f's column, f in 1..13.
 constexpr int columnLeft(int f) {
-  constexpr std::array<int, 14> kLeft = {0,    1920, 2835,  3750, 4665, 5580,  6480,
+  constexpr std::array<int, 14> kLeft = {0,    1920,  2835, 3750, 4665, 5580,  6480,
                                          7380, 10080, 8280, 9180, 960,  10980, 11880};
   return kLeft[static_cast<std::size_t>(f)];
 }
