@@ -33,9 +33,6 @@ class GraphWindow : public FramedWindow {
 
   Scheme scheme() const { return scheme_; }
   int curveWidthPx() const { return curveWidthPx_; }
-  // True while the chart panels show the scheme's pictures rather than the
-  // window's background.
-  bool showsSchemePictures() const { return schemePictures_; }
 
   // The plotted points as a screen reader hears them: "1 rep : 117 kg ; 2 reps : …".
   QString pointsText() const;
@@ -53,6 +50,7 @@ class GraphWindow : public FramedWindow {
   void pdfRequested();
 
  private:
+  friend struct TestAccess;
   void plot(int f);
   void applyScheme(Scheme s);
   void setCurveWidth(int px);
