@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/style.h"
 #include "ui/toolkit/twips.h"
 #include "ui/toolkit/labels.h"

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "platform/numtext.h"
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/style.h"
 #include "ui/toolkit/text.h"
 #include "ui/toolkit/twips.h"

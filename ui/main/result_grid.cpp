@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/style.h"
 #include "ui/toolkit/twips.h"
 #include "ui/main/grid_geometry.h"

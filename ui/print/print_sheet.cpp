@@ -9,6 +9,7 @@
 #include "engine/formulas.h"
 #include "engine/grid.h"
 #include "platform/dates.h"
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/style.h"
 #include "ui/toolkit/text.h"
 #include "ui/toolkit/twips.h"

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/style.h"
 #include "ui/toolkit/twips.h"
 #include "ui/shell/art_picture.h"

@@ -8,6 +8,7 @@
 
 #include "platform/numtext.h"
 #include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/style.h"
 #include "ui/toolkit/twips.h"
 #include "ui/shell/art_picture.h"
