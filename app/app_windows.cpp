@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QShortcut>
+#include <QTimer>
 
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
@@ -11,6 +12,13 @@
 #include "ui/shell/speech.h"
 
 namespace trix {
+
+namespace {
+
+// Long enough for input already on its way; far shorter than a glance at the notice.
+constexpr std::chrono::milliseconds kRenderAheadDelay{40};
+
+}  // namespace
 
 AppWindows::AppWindows(QObject* parent) : QObject(parent) {}
 
@@ -46,7 +54,11 @@ MainWindow* AppWindows::buildMain() {
 void AppWindows::prepareMain() {
   if (main_ || prepared_) return;
   prepared_ = buildMain();
-  prepared_->prepareFirstShow();
+  // The rendering ahead waits a moment: an OK typed ahead is taken first and
+  // shows the window at once, instead of after a rendering it no longer needs.
+  QTimer::singleShot(kRenderAheadDelay, this, [this] {
+    if (prepared_) prepared_->prepareFirstShow();
+  });
 }
 
 void AppWindows::openMain() {

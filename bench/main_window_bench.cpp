@@ -1,8 +1,10 @@
 // What the user waits for when picking a count: from the key press in the
 // repetition list to the last changed cell painted and flushed to the
-// window, on the real main window with its event loop running. Beside it, a
-// floor measured in the same run: one repaint of the whole window with
-// nothing changed. Prints both medians, their ratio and the target.
+// window, on the real main window with its event loop running, the key sent
+// inside the process (bench_xserver times the same at the X server, beside a
+// bare Qt floor). Beside it, for comparison, the program's own repaint of the
+// whole window with nothing changed: not a floor, since it draws all the
+// program draws. Prints both medians, their ratio and the target.
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_main_window
 //      xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/bench_main_window
@@ -161,7 +163,7 @@ BENCHMARK(BM_PickToCellsPainted)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// The floor: the whole window repainted once, nothing changed. Every
+// For comparison: the whole window repainted once, nothing changed. Every
 // widget is marked, since an update of a parent leaves its opaque children.
 void BM_WholeWindowRepaint(benchmark::State& state) {
   Scene& s = *scene;
@@ -203,14 +205,15 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   scene = nullptr;
   const double pick = reporter.medians["BM_PickToCellsPainted"];
-  const double floor = reporter.medians["BM_WholeWindowRepaint"];
-  if (pick > 0 && floor > 0) {
+  const double whole = reporter.medians["BM_WholeWindowRepaint"];
+  if (pick > 0 && whole > 0) {
     const QString platform = QGuiApplication::platformName();
     std::printf("\nplatform: %s\n", qPrintable(platform));
     std::printf("median pick -> cells painted: %.0f us%s\n", pick,
                 platform == QLatin1String("offscreen") ? " (target <= 1000 us offscreen)" : "");
-    std::printf("median whole-window repaint (floor): %.0f us\n", floor);
-    std::printf("ratio: %.2f\n", pick / floor);
+    std::printf("median whole-window repaint by the program (a comparison, not a floor): %.0f us\n",
+                whole);
+    std::printf("ratio: %.2f\n", pick / whole);
   }
   return 0;
 }

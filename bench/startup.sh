@@ -11,9 +11,11 @@
 # app/first_paint/first_paint.h). Prints, as medians over the rounds:
 #   (a) start -> the notice's first paint, against start -> the bare window's
 #       first paint: the median of the per-round ratios (target <= 1,10);
-#   (b) "OK" pressed -> the main window's first complete paint (target
-#       <= 16 ms), beside the same-size bare window's own show -> first
-#       paint (floor);
+#   (b) "OK" pressed -> the main window's first complete paint, as the
+#       program sees it (target <= 16 ms), beside the same-size bare
+#       window's own show -> first paint, a window not built ahead (for
+#       information: bench_xserver times the hand-over at the X server
+#       beside a bare window prepared as the program prepares its own);
 #   peak resident memory with the main window on screen, against the bare
 #       window of the same size, which draws as many pixels (target <= 1,20),
 #       and, for information, against the bare label at its own size.
@@ -92,7 +94,7 @@ awk -v n="$pairs" -v notice="$(m "${notice[@]}")" -v bare="$(m "${bare_start[@]}
   printf "  (a) lancement -> avis affiché     : %7.1f ms   fenêtre nue : %7.1f ms\n", notice, bare
   printf "      rapport par tour              : %7.3f      (objectif <= 1,10)\n", ratio
   printf "  (b) OK -> fenêtre principale peinte : %5.1f ms   (objectif <= 16 ms)\n", hand
-  printf "      plancher : fenêtre nue de %s, affichage -> peinte : %.1f ms\n", size, floor
+  printf "      pour information : fenêtre nue de %s non préparée, affichage -> peinte : %.1f ms\n", size, floor
   printf "  mémoire de pointe                 : %7.0f ko\n", rp
   printf "      fenêtre nue de %-14s : %7.0f ko   rapport par tour : %5.3f (objectif <= 1,20)\n", size, rs, rr
   printf "      fenêtre nue à sa taille       : %7.0f ko   rapport par tour : %5.3f (pour information)\n", rb, rl

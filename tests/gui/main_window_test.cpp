@@ -559,6 +559,22 @@ TEST_F(MainWindowTest, HighlightedCellsArePaintedRedAndBold) {
   EXPECT_EQ(redPixels("Rst13F"), 0);
 }
 
+TEST_F(MainWindowTest, TheTextPointerShowsOverTheCellsOnly) {
+  // The pointer the user sees at a point of the grid, once moved there.
+  const auto pointerAt = [this](QPoint inGrid) {
+    const QPoint at = grid().mapTo(&w, inGrid);
+    QTest::mouseMove(&w, at);
+    QWidget* under = w.childAt(at);
+    return under ? under->cursor().shape() : Qt::BlankCursor;
+  };
+  const QRect above = cell("Rst2B")->geometry().translated(-grid().pos());
+  const QPoint gap(above.center().x(), above.bottom() + 2);  // between two rows
+  ASSERT_EQ(grid().cellAt(gap), nullptr);
+  EXPECT_EQ(pointerAt(inCell("Rst2B")), Qt::IBeamCursor);
+  EXPECT_EQ(pointerAt(gap), w.client()->cursor().shape());
+  EXPECT_EQ(pointerAt(inCell("Rst3B")), Qt::IBeamCursor);
+}
+
 TEST_F(MainWindowTest, APickRepaintsOnlyTheCellsItChanges) {
   struct PaintCount : QObject {
     int paints = 0;

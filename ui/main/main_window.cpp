@@ -36,12 +36,23 @@ namespace {
 
 void paintBackground(QPainter& p, const QRect& r) {
   const QRectF all(r);
+  // Under a clip (the grid between its cells) only the parts it meets, with
+  // a margin for their soft edges.
+  const QRectF within =
+      p.hasClipping() ? p.clipBoundingRect().adjusted(-2, -2, 2, 2) : all;
+  const auto paint = [&within](const QRectF& part, auto&& draw) {
+    if (part.intersects(within)) draw(part);
+  };
   art::paintBody(p, all);
-  art::paintTitleBand(p, QRectF(0, 0, all.width(), art::kTitleBandPx));
+  paint(QRectF(0, 0, all.width(), art::kTitleBandPx),
+        [&p](const QRectF& part) { art::paintTitleBand(p, part); });
   // Behind the input line and behind the information panel.
-  art::paintPanel(p, QRectF(pxF(1935), pxF(4725), pxF(9825), pxF(465)));
-  art::paintPanel(p, QRectF(pxF(1935), pxF(5565), pxF(9825), pxF(1605)));
-  art::paintBottomBand(p, QRectF(0, pxF(7245), all.width(), all.height() - pxF(7245)));
+  paint(QRectF(pxF(1935), pxF(4725), pxF(9825), pxF(465)),
+        [&p](const QRectF& part) { art::paintPanel(p, part); });
+  paint(QRectF(pxF(1935), pxF(5565), pxF(9825), pxF(1605)),
+        [&p](const QRectF& part) { art::paintPanel(p, part); });
+  paint(QRectF(0, pxF(7245), all.width(), all.height() - pxF(7245)),
+        [&p](const QRectF& part) { art::paintBottomBand(p, part); });
 }
 
 }  // namespace

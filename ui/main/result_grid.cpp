@@ -17,6 +17,7 @@
 #include "ui/toolkit/style.h"
 #include "ui/toolkit/twips.h"
 #include "ui/main/grid_geometry.h"
+#include "ui/shell/framed_window.h"
 #include "ui/shell/speech.h"
 
 namespace trix {
@@ -270,19 +271,31 @@ ResultGrid::ResultGrid(QWidget* parent) : QWidget(parent), editor_(nullptr) {
   for (int f = 1; f <= kFormulaCount; ++f)
     for (int k = 1; k <= GridModel::rows(f); ++k) bounds |= cellRectInClient(f, k);
   setGeometry(bounds);
-  // The grid is only its cells: the mouse and the background between them
-  // belong to the window, and the cells are painted opaque.
-  QRegion mask;
+  // The grid is a few blocks of cells: the rows every column has, and below
+  // them the longer columns. Between the cells of a block it paints the
+  // window's background; the rest of its rectangle (the input line, the
+  // information panel) belongs to the window.
+  int commonRows = kMaxReps;
+  for (int f = 1; f <= kFormulaCount; ++f) commonRows = std::min(commonRows, GridModel::rows(f));
+  QRect common;
+  std::map<int, QRect> tails;  // by formula
   for (int f = 1; f <= kFormulaCount; ++f) {
     for (int k = 1; k <= GridModel::rows(f); ++k) {
       const QRect r = cellRectInClient(f, k).translated(-bounds.topLeft());
       cells_[static_cast<size_t>(f)][static_cast<size_t>(k)] = new ResultCell(f, k, r, this);
-      mask += r;
+      if (k <= commonRows) common |= r;
+      else tails[f] |= r;
     }
   }
+  blocks_.push_back(common);
+  for (const auto& [f, r] : tails) blocks_.push_back(r);
+  QRegion mask;
+  for (const QRect& b : blocks_) mask += b;
   setMask(mask);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // A text cursor over the cells, the window's between them.
   setCursor(Qt::IBeamCursor);
+  setMouseTracking(true);
 
   // One Tab stop: the focus goes to the editor in the current cell.
   editor_ = new CellEditor(this);
@@ -338,7 +351,8 @@ void ResultGrid::display(const GridModel& model) {
     }
   }
   if (editorChanged) syncEditor();
-  if (!dirty.isEmpty()) update(dirty);
+  // One rectangle around the changed cells: the display gets them at once.
+  if (!dirty.isEmpty()) update(dirty.boundingRect());
 }
 
 void ResultGrid::setSunken(bool on) {
@@ -536,15 +550,27 @@ void ResultGrid::paintCellText(QPainter& p, const ResultCell& c) {
 void ResultGrid::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const QRect bounds = e->rect();
-  for (int f = 1; f <= kFormulaCount; ++f) {
-    for (int k = 1; k <= GridModel::rows(f); ++k) {
-      const ResultCell* c = cells_[static_cast<size_t>(f)][static_cast<size_t>(k)];
-      // The editor paints its own cell; the overlay hides the ones under it.
-      if (c == current_ || !bounds.intersects(c->rect_) || covers(c)) continue;
-      // One rectangle of clip per cell keeps the painter on its fast paths.
-      p.setClipRect(c->rect_);
-      paintCellFrame(p, c->rect_, false);
-      if (!c->text_.isEmpty()) paintCellText(p, *c);
+  const auto* area = qobject_cast<const ClientArea*>(parentWidget());
+  for (const QRect& block : blocks_) {
+    const QRect part = block & bounds;
+    if (part.isEmpty()) continue;
+    // One rectangle of clip per block keeps the painter on its fast paths.
+    p.setClipRect(part);
+    if (area) {
+      // The window's background, as the window paints it, between the cells.
+      p.save();
+      p.translate(-pos());
+      area->paintInto(p);
+      p.restore();
+    }
+    for (int f = 1; f <= kFormulaCount; ++f) {
+      for (int k = 1; k <= GridModel::rows(f); ++k) {
+        const ResultCell* c = cells_[static_cast<size_t>(f)][static_cast<size_t>(k)];
+        // The editor paints its own cell; the overlay hides the ones under it.
+        if (c == current_ || !part.intersects(c->rect_) || covers(c)) continue;
+        paintCellFrame(p, c->rect_, false);
+        if (!c->text_.isEmpty()) paintCellText(p, *c);
+      }
     }
   }
 }
@@ -567,7 +593,14 @@ void ResultGrid::mousePressEvent(QMouseEvent* e) {
 }
 
 void ResultGrid::mouseMoveEvent(QMouseEvent* e) {
-  if (forwarding_) forwardToEditor(e);
+  if (forwarding_) {
+    forwardToEditor(e);
+    return;
+  }
+  const bool overCell = cellAt(e->position().toPoint()) != nullptr;
+  if (overCell == testAttribute(Qt::WA_SetCursor)) return;
+  if (overCell) setCursor(Qt::IBeamCursor);
+  else unsetCursor();
 }
 
 void ResultGrid::mouseReleaseEvent(QMouseEvent* e) {

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/grid.h"
 
@@ -172,6 +173,8 @@ class ResultGrid : public QWidget {
   bool forwarding_ = false;  // a press on a painted cell went to the editor
   bool moving_ = false;      // the editor is being moved or refilled
 
+  // Where the grid is opaque, in its own coordinates: a few blocks of cells.
+  std::vector<QRect> blocks_;
   QFont regular_;
   QFont bold_;
   struct LineMetrics {

@@ -56,11 +56,17 @@ class EmblemIconEngine : public QIconEngine {
   void paint(QPainter* p, const QRect& r, QIcon::Mode, QIcon::State) override {
     paintEmblem(*p, QRectF(r));
   }
+  // Every window takes the icon in each of its sizes: each is drawn once.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    for (const QPixmap& made : made_)
+      if (made.size() == size) return made;
     QPixmap pm(size);
     pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    paint(&p, QRect(QPoint(0, 0), size), mode, state);
+    {
+      QPainter p(&pm);
+      paint(&p, QRect(QPoint(0, 0), size), mode, state);
+    }
+    if (made_.size() < kKept) made_.append(pm);
     return pm;
   }
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
@@ -70,6 +76,10 @@ class EmblemIconEngine : public QIconEngine {
   }
   QIconEngine* clone() const override { return new EmblemIconEngine; }
   QString key() const override { return QStringLiteral("trix-emblem"); }
+
+ private:
+  static constexpr qsizetype kKept = 8;  // the listed sizes and a few others
+  QList<QPixmap> made_;
 };
 
 }  // namespace
