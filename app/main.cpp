@@ -6,7 +6,7 @@
 #include "app/display_failure.h"
 #include "app/program.h"
 #include "app/scale_factor.h"
-#include "platform/qt/first_paint.h"
+#include "app/first_paint/first_paint.h"
 
 int main(int argc, char** argv) {
   if (const auto status = trix::answerCommandLine(argc, argv)) return *status;

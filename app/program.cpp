@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "app/app_windows.h"
-#include "platform/qt/french.h"
+#include "ui/toolkit/french.h"
 #include "ui/shell/artwork.h"
 #include "ui/shell/speech.h"
 

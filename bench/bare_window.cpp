@@ -2,7 +2,7 @@
 // its own size, or one window of each size given ("860x534 577x550"), so
 // that a program can be compared with the toolkit alone drawing as many
 // pixels as it does. With sizes, it ends once every window has been
-// painted; TRIX_REPORT_FIRST_PAINT (platform/qt/first_paint.h) reports on
+// painted; TRIX_REPORT_FIRST_PAINT (app/first_paint/first_paint.h) reports on
 // the first one.
 #include <QApplication>
 #include <QEvent>
@@ -13,7 +13,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/qt/first_paint.h"
+#include "app/first_paint/first_paint.h"
 
 namespace {
 

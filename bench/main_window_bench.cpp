@@ -25,7 +25,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
+#include "ui/main/grid_geometry.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
 
@@ -111,8 +112,9 @@ struct Scene {
   }
 
   QRect cellRect(int f, int k) const {
-    const QRect r = trix::twRect(trix::ResultGrid::columnLeftTw(f), 1560 + 300 * (k - 1), 855,
-                                 f == 13 ? 270 : 255);
+    namespace g = trix::grid_tw;
+    const QRect r = trix::twRect(g::columnLeft(f), g::rowTop(k), g::kCellWidth,
+                                 f == 13 ? g::kLastColumnCellHeight : g::kCellHeight);
     return r.translated(w.client()->mapTo(&w, QPoint()));
   }
 

@@ -9,7 +9,7 @@
 #include "platform/cups/cups_print_service.h"
 #include "ui/graph/graph_window.h"
 #include "ui/print/sheet_printer.h"
-#include "ui/shots.h"
+#include "tools/shots/shots.h"
 
 namespace trix::bench {
 

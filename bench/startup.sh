@@ -8,7 +8,7 @@
 # its own size and the bare window at the size of the program's main window
 # start one after the other, the order alternating from round to round. All
 # report their times themselves (TRIX_REPORT_FIRST_PAINT,
-# platform/qt/first_paint.h). Prints, as medians over the rounds:
+# app/first_paint/first_paint.h). Prints, as medians over the rounds:
 #   (a) start -> the notice's first paint, against start -> the bare window's
 #       first paint: the median of the per-round ratios (target <= 1,10);
 #   (b) "OK" pressed -> the main window's first complete paint, as the

@@ -18,8 +18,6 @@ namespace trix::cli {
 // Messages repeat a bad argument as echoArgument shows it.
 int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-using ::trix::echoArgument;
-
 // The three renderings of a session's state.
 std::string renderTable(const Session& s);
 std::string renderCsv(const Session& s);

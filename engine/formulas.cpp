@@ -12,7 +12,7 @@ constexpr std::string_view kNoInfo = "Cette information n'est pas disponible..."
 
 // Multiplier and percentage tables; index 0 is unused.
 using T = std::array<double, 20>;
-constexpr T kBrzycki = {};  // closed form, no table
+constexpr T kBrzycki = {};  // closed form (kBrzyckiBase, kBrzyckiPerRep), no table
 constexpr T kEpley = {0, 1, 1.066, 1.099, 1.132, 1.165, 1.198, 1.231, 1.264, 1.297, 1.33};
 constexpr T kLander = {0, 1, 1.042, 1.072, 1.104, 1.137, 1.173, 1.211, 1.251, 1.294, 1.341};
 constexpr T kNscaSquat = {0, 1, 1.0475, 1.13, 1.1575, 1.2, 1.242, 1.284, 1.326, 1.368, 1.41};

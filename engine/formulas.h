@@ -45,16 +45,29 @@ struct Formula {
   std::string_view sheetLine2;
 };
 
+// Brzycki's closed form (formula 1) for W lifted R times: the maximum is
+// W / (kBrzyckiBase - kBrzyckiPerRep * R), and row k of its column that
+// maximum times (kBrzyckiBase - kBrzyckiPerRep * k).
+inline constexpr double kBrzyckiBase = 1.0278;
+inline constexpr double kBrzyckiPerRep = 0.0278;
+
 // f in 1..13.
 const Formula& formula(int f);
 inline const Formula& formula(FormulaId f) { return formula(static_cast<int>(f)); }
 
 // Columns of the main grid, left to right.
 constexpr std::array<int, 13> kScreenOrder = {11, 1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 12, 13};
+// Index of formula f's column on screen, left to right; -1 for no formula.
+constexpr int screenColumn(int f) {
+  for (std::size_t i = 0; i < kScreenOrder.size(); ++i)
+    if (kScreenOrder[i] == f) return static_cast<int>(i);
+  return -1;
+}
+
 // Columns of the printed sheet, left to right.
 constexpr std::array<int, 13> kSheetOrder = {1, 2, 3, 4, 5, 6, 7, 9, 10, 8, 11, 12, 13};
 
-// The on-line coach formula's web site, in full and split over two lines.
+// The on-line coach formula's web site, as its information text names it.
 inline constexpr std::string_view kCoachSiteName = "Coach en ligne";
 
 // Row letter of k repetitions (1 -> 'A', 19 -> 'S').

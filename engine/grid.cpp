@@ -71,7 +71,7 @@ class GridRun {
 
     // Formula 1, closed form.
     if (R < 11) {
-      put(1, 1, W / (1.0278 - R * 0.0278));
+      put(1, 1, W / (kBrzyckiBase - R * kBrzyckiPerRep));
       g_.title.assign(kGridTitleComputed);
       g_.titleRed = false;
       g_.titleBold = false;
@@ -79,7 +79,7 @@ class GridRun {
     }
     if (R > 10) g_.overlayVisible = true;
     if (const auto m = value(1, 1))
-      for (int k = 2; k <= 10; ++k) put(1, k, *m * (1.0278 - 0.0278 * k));
+      for (int k = 2; k <= 10; ++k) put(1, k, *m * (kBrzyckiBase - kBrzyckiPerRep * k));
     mark(1);
 
     for (int f : {2, 3, 4, 5, 6, 7}) multiplier(f, W);

@@ -32,7 +32,4 @@ std::optional<double> formatNumberInto(double x, std::string& text);
 // double precision, rounded to an integer with ties to even, then divided.
 double roundTo(double x, int n);
 
-// Exact, case-sensitive comparison; two empty texts are equal.
-inline bool sameText(std::string_view a, std::string_view b) { return a == b; }
-
 }  // namespace trix

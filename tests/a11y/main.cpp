@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "platform/qt/french.h"
+#include "ui/toolkit/french.h"
 #include "ui/shell/speech.h"
 
 int main(int argc, char** argv) {

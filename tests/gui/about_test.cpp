@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QTest>
 
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
 #include "ui/shell/about_window.h"
 
 using namespace trix;

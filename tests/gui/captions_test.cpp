@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "engine/formulas.h"
-#include "platform/qt/style.h"
+#include "ui/toolkit/style.h"
 #include "ui/main/formula_captions.h"
 
 using namespace trix;

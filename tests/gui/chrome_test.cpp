@@ -10,10 +10,11 @@
 #include <QTest>
 #include <QWindow>
 
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/framed_window.h"
 #include "ui/shell/image_button.h"
+#include "tests/gui/test_access.h"
 
 using namespace trix;
 
@@ -26,7 +27,7 @@ struct ChromeFixture : ::testing::Test {
                                         QPoint(6410, 60), FaceSize::Small, "Image5", "Image6");
   void SetUp() override {
     strip->setGeometry(twRect(0, 0, 6855, 855));
-    strip->stackUnder(button->pressedFace());
+    strip->stackUnder(TestAccess::pressedFace(*button));
     window.move(200, 150);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -36,12 +37,12 @@ struct ChromeFixture : ::testing::Test {
 TEST_F(ChromeFixture, PressOnButtonAndReleaseOutsideRunsTheActionOnce) {
   QSignalSpy spy(button, &ImageButton::triggered);
   QTest::mousePress(button, Qt::RightButton, {}, QPoint(5, 5));
-  EXPECT_FALSE(button->releasedFace()->isVisible());
-  EXPECT_TRUE(button->pressedFace()->isVisible());
+  EXPECT_FALSE(TestAccess::releasedFace(*button)->isVisible());
+  EXPECT_TRUE(TestAccess::pressedFace(*button)->isVisible());
   EXPECT_EQ(spy.count(), 0);
   // The release reaches the pressed label even far outside it.
   QTest::mouseRelease(button, Qt::RightButton, {}, QPoint(-300, 400));
-  EXPECT_TRUE(button->releasedFace()->isVisible());
+  EXPECT_TRUE(TestAccess::releasedFace(*button)->isVisible());
   EXPECT_EQ(spy.count(), 1);
 }
 

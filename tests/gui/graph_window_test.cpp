@@ -10,13 +10,21 @@
 
 #include "engine/curve.h"
 #include "engine/formulas.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shell/image_button.h"
+#include "tests/gui/test_access.h"
 
 using namespace trix;
 
 namespace {
+
+// Y1 and Y2 of Trait02 .. Trait10, in twips of the chart area.
+std::array<std::pair<float, float>, curve::kSegments> segmentEnds(const GraphWindow& w) {
+  std::array<std::pair<float, float>, curve::kSegments> ends;
+  for (size_t i = 0; i < ends.size(); ++i) ends[i] = {w.segments()[i].y1, w.segments()[i].y2};
+  return ends;
+}
 
 // Result cells held in a table the test edits: key formula * 100 + row.
 struct Cells {
@@ -81,7 +89,7 @@ TEST_F(GraphFixture, OpensOnTheBlueSchemeWithAFlatCurveAndNoFormula) {
   EXPECT_EQ(window->segments(), kFlat);
   EXPECT_EQ(window->scheme(), Scheme::Bleu);
   EXPECT_EQ(window->curveWidthPx(), 1);
-  EXPECT_TRUE(window->showsSchemePictures());
+  EXPECT_TRUE(TestAccess::showsSchemePictures(*window));
   EXPECT_TRUE(find<QCheckBox>("logo1")->isChecked());
   EXPECT_FALSE(find("Picture2")->isVisible());
   EXPECT_FALSE(find("Picture3")->isVisible());
@@ -102,13 +110,13 @@ TEST_F(GraphFixture, OpensOnTheBlueSchemeWithAFlatCurveAndNoFormula) {
 TEST_F(GraphFixture, FormulaButtonPlotsRoundedCellsOnThePress) {
   cells.setColumn(2, {"122,5", "123,5", "122,501", "100", "0", "650", "600", "500", "300", "50"});
   press("Command2");
-  EXPECT_FALSE(find<ImageButton>("Command2")->releasedFace()->isVisible());
+  EXPECT_FALSE(TestAccess::releasedFace(*find<ImageButton>("Command2"))->isVisible());
   EXPECT_EQ(values(), QStringList({"122", "124", "123", "100", "0", "650", "600", "500", "300", "50"}));
   EXPECT_EQ(window->curveTitle(), "Courbe de la formule de Epley");
   release("Command2");
-  EXPECT_TRUE(find<ImageButton>("Command2")->releasedFace()->isVisible());
+  EXPECT_TRUE(TestAccess::releasedFace(*find<ImageButton>("Command2"))->isVisible());
 
-  const auto ends = window->segmentEnds();
+  const auto ends = segmentEnds(*window);
   EXPECT_EQ(ends[0].first, curve::ordinate(122));   // Trait02 from point 1
   EXPECT_EQ(ends[0].second, curve::ordinate(124));
   EXPECT_EQ(ends[2].second, 4246.154f);             // Trait04 ends at 100 kg
@@ -147,13 +155,13 @@ TEST_F(GraphFixture, CellsThatAreNotNumbersLeaveThePlotAndTitle) {
   plot(7);  // no cells at all
   EXPECT_EQ(window->segments(), before);
   EXPECT_EQ(window->curveTitle(), "Courbe de la formule de NCSA squat");
-  EXPECT_TRUE(find<ImageButton>("Command7")->releasedFace()->isVisible());
+  EXPECT_TRUE(TestAccess::releasedFace(*find<ImageButton>("Command7"))->isVisible());
 }
 
 TEST_F(GraphFixture, LoadsAbove703KgRunOutOfTheChartWithoutHarm) {
   cells.setColumn(11, {"1046,3", "986,6", "947,9", "921,8", "703,2", "703,4", "600", "500", "400", "300"});
   plot(11);
-  const auto ends = window->segmentEnds();
+  const auto ends = segmentEnds(*window);
   EXPECT_LT(ends[0].first, 0.0f);
   EXPECT_GT(ends[3].second, 0.0f);  // 703 kg
   EXPECT_EQ(ends[4].second, curve::ordinate(703));
@@ -233,7 +241,7 @@ TEST_F(GraphFixture, UntickedLogoShowsTheWindowBackgroundBehindTheChart) {
   press("Graphique");
   release("Graphique");
   click("Option1");
-  EXPECT_FALSE(window->showsSchemePictures());
+  EXPECT_FALSE(TestAccess::showsSchemePictures(*window));
   EXPECT_EQ(window->chartStyle().grid, QColor(0, 87, 9));
 }
 
@@ -241,14 +249,14 @@ TEST_F(GraphFixture, PrintIsRequestedWhileTheButtonLooksPressed) {
   auto* print = find<ImageButton>("Imprimer");
   bool faceHiddenDuringPrint = false;
   QObject::connect(window, &GraphWindow::printRequested,
-                   [&] { faceHiddenDuringPrint = !print->releasedFace()->isVisible(); });
+                   [&] { faceHiddenDuringPrint = !TestAccess::releasedFace(*print)->isVisible(); });
   QSignalSpy spy(window.data(), &GraphWindow::printRequested);
   press("Imprimer");
   EXPECT_EQ(spy.count(), 0);
   QTest::mouseRelease(print, Qt::LeftButton, {}, QPoint(-200, 300));  // released elsewhere
   EXPECT_EQ(spy.count(), 1);
   EXPECT_TRUE(faceHiddenDuringPrint);
-  EXPECT_TRUE(print->releasedFace()->isVisible());
+  EXPECT_TRUE(TestAccess::releasedFace(*print)->isVisible());
 }
 
 TEST_F(GraphFixture, ClosingDestroysTheWindowAndReopeningStartsAfresh) {

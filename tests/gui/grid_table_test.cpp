@@ -18,6 +18,7 @@
 #include "engine/formulas.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
+#include "tests/gui/test_access.h"
 
 using namespace trix;
 
@@ -173,7 +174,7 @@ TEST_F(GridTableTest, CtrlShiftCCopiesWhatTheGridShowsAsTextAndAsATable) {
 }
 
 TEST_F(GridTableTest, AnEmptyGridCopiesNothing) {
-  QAction* copy = w.copyTableAction();
+  QAction* copy = TestAccess::copyTableAction(w);
   EXPECT_FALSE(copy->isEnabled());
   pressCopy();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "avant");

@@ -6,11 +6,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
+#include "tests/gui/test_access.h"
 
 using namespace trix;
 
@@ -35,7 +36,7 @@ const PressPoint kPressPoints[] = {
 // as it is built), its face goes down and up, and the window does not move.
 void checkPressPoints(FramedWindow& window, ImageButton* button) {
   const QRect label = button->geometry();
-  const QRect face = button->releasedFace()->geometry();
+  const QRect face = TestAccess::releasedFace(*button)->geometry();
   auto* strip = window.findChild<DragStrip*>(QStringLiteral("Privee01"));
   const bool onPress = button->trigger() == ImageButton::Trigger::Press;
   for (const PressPoint& p : kPressPoints) {
@@ -47,13 +48,13 @@ void checkPressPoints(FramedWindow& window, ImageButton* button) {
     QSignalSpy spy(button, &ImageButton::triggered);
     const QPoint start = window.pos();
     QTest::mousePress(hit, Qt::LeftButton, {}, hit->mapFrom(window.client(), at));
-    EXPECT_TRUE(button->releasedFace()->isHidden());  // the pressed face shows
+    EXPECT_TRUE(TestAccess::releasedFace(*button)->isHidden());  // the pressed face shows
     EXPECT_EQ(spy.count(), onPress ? 1 : 0);
     if (strip) {
       EXPECT_FALSE(strip->dragActive());
     }
     QTest::mouseRelease(hit, Qt::LeftButton, {}, hit->mapFrom(window.client(), at));
-    EXPECT_FALSE(button->releasedFace()->isHidden());
+    EXPECT_FALSE(TestAccess::releasedFace(*button)->isHidden());
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(window.pos(), start);
   }
@@ -100,10 +101,10 @@ TEST(ImageButtonFace, ADisabledButtonGreysItsCaptionAndKeepsItsFace) {
   ASSERT_FALSE(graph->isEnabled());
   EXPECT_EQ(graph->palette().color(QPalette::Disabled, QPalette::WindowText), systemGrey);
   EXPECT_GE(darkestGrey(w, graph), qGray(systemGrey.rgb()) - 8);
-  EXPECT_TRUE(graph->releasedFace()->isVisible());
+  EXPECT_TRUE(TestAccess::releasedFace(*graph)->isVisible());
   // Nothing on the disabled face reaches the drag strip either.
   auto* strip = w.findChild<DragStrip*>(QStringLiteral("Privee01"));
-  const QPoint above(graph->geometry().center().x(), graph->releasedFace()->y());
+  const QPoint above(graph->geometry().center().x(), TestAccess::releasedFace(*graph)->y());
   QWidget* hit = w.client()->childAt(above);
   ASSERT_NE(hit, strip);
   QTest::mousePress(hit, Qt::LeftButton, {}, hit->mapFrom(w.client(), above));

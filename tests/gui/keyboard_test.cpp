@@ -18,6 +18,7 @@
 #include "ui/main/result_grid.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/image_button.h"
+#include "tests/gui/test_access.h"
 
 using namespace trix;
 
@@ -96,10 +97,10 @@ TEST_F(Keyboard, SpaceAndEnterActAsAClickOnEveryKindOfButton) {
   auto* frames = in<ImageButton>(main, "BDA");
   frames->setFocus();
   QTest::keyPress(frames, Qt::Key_Space);
-  EXPECT_FALSE(frames->releasedFace()->isVisible());
+  EXPECT_FALSE(TestAccess::releasedFace(*frames)->isVisible());
   EXPECT_EQ(frames->property("tag").toString(), "1");
   QTest::keyRelease(frames, Qt::Key_Space);
-  EXPECT_TRUE(frames->releasedFace()->isVisible());
+  EXPECT_TRUE(TestAccess::releasedFace(*frames)->isVisible());
   EXPECT_EQ(frames->property("tag").toString(), "0");
 
   // A caption shows its formula's text.
@@ -126,7 +127,7 @@ TEST_F(Keyboard, SpaceAndEnterActAsAClickOnEveryKindOfButton) {
   QTest::keyPress(epleyButton, Qt::Key_Space);
   EXPECT_EQ(graph->curveTitle(), "Courbe de la formule de Epley");
   QTest::keyRelease(epleyButton, Qt::Key_Space);
-  EXPECT_TRUE(epleyButton->releasedFace()->isVisible());
+  EXPECT_TRUE(TestAccess::releasedFace(*epleyButton)->isVisible());
 }
 
 TEST_F(Keyboard, TheGraphWindowsMenusTakeTheArrowKeys) {
@@ -190,10 +191,10 @@ TEST_F(Keyboard, CtrlPAndEnterOnImprimerPrint) {
   auto* print = in<ImageButton>(graph, "Imprimer");
   print->setFocus();
   QTest::keyPress(print, Qt::Key_Return);
-  EXPECT_FALSE(print->releasedFace()->isVisible());  // pressed while the key is down
+  EXPECT_FALSE(TestAccess::releasedFace(*print)->isVisible());  // pressed while the key is down
   QTest::keyRelease(print, Qt::Key_Return);
   QTRY_COMPARE(system->jobs.size(), size_t{2});
-  QTRY_VERIFY(print->releasedFace()->isVisible());  // back once the page is sent
+  QTRY_VERIFY(TestAccess::releasedFace(*print)->isVisible());  // back once the page is sent
   EXPECT_EQ(system->jobs.back(), "T.R.I.X. – Pas de formule choisie pour le moment...");
 }
 

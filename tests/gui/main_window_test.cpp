@@ -14,13 +14,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/caption.h"
 #include "ui/main/result_grid.h"
 #include "ui/main/warning_overlay.h"
 #include "ui/shell/image_button.h"
+#include "tests/gui/test_access.h"
 
 using namespace trix;
 
@@ -236,7 +237,7 @@ TEST_F(MainWindowTest, DisabledGraphButtonIgnoresTheMouse) {
   ImageButton* graph = find<ImageButton>("Graphique");
   QTest::mouseClick(graph, Qt::LeftButton);
   EXPECT_EQ(spy.count(), 0);
-  EXPECT_TRUE(graph->releasedFace()->isVisible());
+  EXPECT_TRUE(TestAccess::releasedFace(*graph)->isVisible());
   type(QStringLiteral("60"));
   pick(1);
   QTest::mouseClick(graph, Qt::LeftButton);
@@ -329,10 +330,10 @@ TEST_F(MainWindowTest, QuitPressedThenReleasedOutsideEndsOnce) {
   QSignalSpy spy(&w, &MainWindow::quitRequested);
   ImageButton* quit = find<ImageButton>("Quitter");
   QTest::mousePress(quit, Qt::RightButton);
-  EXPECT_FALSE(quit->releasedFace()->isVisible());
+  EXPECT_FALSE(TestAccess::releasedFace(*quit)->isVisible());
   QTest::mouseRelease(quit, Qt::RightButton, {}, QPoint(-200, 300));
   EXPECT_EQ(spy.count(), 1);
-  EXPECT_TRUE(quit->releasedFace()->isVisible());
+  EXPECT_TRUE(TestAccess::releasedFace(*quit)->isVisible());
 }
 
 TEST_F(MainWindowTest, TitleBandDragsTheWindowExceptOverTheEmblemAndButtons) {

@@ -24,7 +24,8 @@
 #include "ui/print/pdf_file.h"
 #include "ui/print/sheet_printer.h"
 #include "ui/shell/image_button.h"
-#include "ui/shots.h"
+#include "tools/shots/shots.h"
+#include "tests/gui/test_access.h"
 
 using namespace trix;
 using printing::Outcome;
@@ -78,7 +79,9 @@ struct PrintFixture : ::testing::Test {
 
   QWidget* find(const char* name) { return graph.findChild<QWidget*>(QString::fromLatin1(name)); }
   PrintSheet* sheet() { return printer ? printer->sheet() : nullptr; }
-  bool faceUp() { return static_cast<ImageButton*>(find("Imprimer"))->releasedFace()->isVisible(); }
+  bool faceUp() {
+    return TestAccess::releasedFace(*static_cast<ImageButton*>(find("Imprimer")))->isVisible();
+  }
   void plot(int f) {
     auto* b = graph.findChild<QWidget*>(QStringLiteral("Command%1").arg(f));
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));

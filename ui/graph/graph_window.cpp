@@ -11,10 +11,13 @@
 #include <QMouseEvent>
 
 #include "engine/formulas.h"
-#include "platform/qt/style.h"
-#include "platform/qt/device_pixels.h"
-#include "platform/qt/twips.h"
-#include "ui/labels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/twips.h"
+#include "ui/common/count_text.h"
+#include "ui/toolkit/labels.h"
+#include "ui/shell/artwork.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
 #include "ui/shell/pressable.h"
@@ -83,7 +86,8 @@ class OptionLabel : public Caption {
   bool armed_ = false;
 };
 
-// Formula buttons from top to bottom: formula, label top, label height.
+// Formula buttons from top to bottom: formula, label top, label height, and
+// the numbers of its released and pressed images.
 struct FormulaButton {
   int formula;
   int top;
@@ -104,8 +108,7 @@ QString imageName(int n) { return QStringLiteral("Image%1").arg(n); }
 }  // namespace
 
 QString plotButtonName(int f) {
-  const std::string_view title = formula(f).curveTitle;
-  QString name = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size()));
+  QString name = toQString(formula(f).curveTitle);
   name[0] = name[0].toLower();
   // The title's typo stays on screen; the spoken name says the right one.
   name.replace(QLatin1String("NCSA"), QLatin1String("NSCA"));
@@ -146,7 +149,7 @@ GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
                               "les résultats..."),
                QRect(840, 570, 0, 0), Qt::AlignLeft, windowFont(), QColor(Qt::black));
   auto* strip = new DragStrip(client());
-  strip->setGeometry(twRect(0, 0, kClientWidth, 855));
+  strip->setGeometry(twRect(0, 0, kClientWidth, art::kTitleBandTw));
 
   colourMenu_->raise();
   widthMenu_->raise();
@@ -197,7 +200,7 @@ void GraphWindow::buildChart() {
   connect(save, &QAction::triggered, this, &GraphWindow::pdfRequested);
 
   title_ = captionLabel(panel_, QStringLiteral("Descriptif"),
-                        QString::fromUtf8(kNoCurveTitle.data(), kNoCurveTitle.size()),
+                        toQString(kNoCurveTitle),
                         QRect(1080, 150, 0, 0), Qt::AlignLeft, uiFont(11, true, true), Qt::white);
 }
 
@@ -239,11 +242,10 @@ void GraphWindow::buildButtons() {
                QRect(7440, 1080, 0, 0), Qt::AlignLeft, uiFont(11, true), Qt::black);
 
   for (const FormulaButton& b : kFormulaButtons) {
-    const std::string_view caption = formula(b.formula).buttonCaption;
     const int faceTop = b.top - (b.height == 315 ? 60 : 75);
     auto* button = new ImageButton(
         client(), QStringLiteral("Command%1").arg(b.formula),
-        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+        toQString(formula(b.formula).buttonCaption),
         QRect(7440, b.top, 990, b.height), QPoint(7440, faceTop), FaceSize::Wide,
         imageName(b.releasedImage), imageName(b.pressedImage), T::Press);
     button->setAccessibleName(plotButtonName(b.formula));
@@ -344,12 +346,6 @@ void GraphWindow::buildHiddenElements() {
 
 QString GraphWindow::curveTitle() const { return title_->text(); }
 
-std::array<QPair<float, float>, curve::kSegments> GraphWindow::segmentEnds() const {
-  std::array<QPair<float, float>, curve::kSegments> ends;
-  for (size_t i = 0; i < ends.size(); ++i) ends[i] = {segments_[i].y1, segments_[i].y2};
-  return ends;
-}
-
 chart::Style GraphWindow::chartStyle() const {
   const SchemeColours& c = schemeColours(scheme_);
   chart::Style s;
@@ -375,8 +371,7 @@ void GraphWindow::plot(int f) {
     if (const auto y = curve::ordinateOfText(value->text().toStdString()))
       curve::setPoint(segments_, k, *y);
   }
-  const std::string_view title = formula(f).curveTitle;
-  title_->setText(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+  title_->setText(toQString(formula(f).curveTitle));
   title_->adjustSize();
   area_->update();
   // The chart's text: its title and its points.

@@ -8,8 +8,8 @@
 #include <array>
 
 #include "engine/curve.h"
-#include "ui/cell_reader.h"
-#include "ui/graph/chart.h"
+#include "ui/common/cell_reader.h"
+#include "ui/common/chart.h"
 #include "ui/graph/graph_art.h"
 #include "ui/shell/framed_window.h"
 
@@ -29,15 +29,10 @@ class GraphWindow : public FramedWindow {
 
   // The caption of Descriptif: the plotted formula's title.
   QString curveTitle() const;
-  // Y1 and Y2 of Trait02 .. Trait10, in twips of the chart area.
-  std::array<QPair<float, float>, curve::kSegments> segmentEnds() const;
   const curve::Segments& segments() const { return segments_; }
 
   Scheme scheme() const { return scheme_; }
   int curveWidthPx() const { return curveWidthPx_; }
-  // True while the chart panels show the scheme's pictures rather than the
-  // window's background.
-  bool showsSchemePictures() const { return schemePictures_; }
 
   // The plotted points as a screen reader hears them: "1 rep : 117 kg ; 2 reps : …".
   QString pointsText() const;
@@ -55,6 +50,7 @@ class GraphWindow : public FramedWindow {
   void pdfRequested();
 
  private:
+  friend struct TestAccess;
   void plot(int f);
   void applyScheme(Scheme s);
   void setCurveWidth(int px);

@@ -8,19 +8,18 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
-#include "ui/labels.h"
-#include "ui/main/result_grid.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
+#include "ui/toolkit/labels.h"
+#include "ui/toolkit/text.h"
+#include "ui/main/grid_geometry.h"
 #include "ui/shell/pressable.h"
 #include "ui/shell/speech.h"
 
 namespace trix {
 
 namespace {
-
-constexpr QRgb kBlack = fromBgr(0x00000000);
-constexpr QRgb kRed = fromBgr(0x000000FF);
 
 struct CaptionNames {
   int formula;
@@ -81,7 +80,7 @@ std::pair<qreal, qreal> inkSpan(const QWidget* label, const QRect& box) {
 }  // namespace
 
 QString displayText(std::string_view text) {
-  QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QString s = toQString(text);
   s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   return s;
 }
@@ -165,12 +164,12 @@ FormulaCaptions::FormulaCaptions(QWidget* parent) : QObject(parent) {
   infos_->setWordWrap(true);
   infos_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   infos_->setFont(uiFont(11, false, true));
-  setColour(infos_, QPalette::WindowText, QColor(fromBgr(0x00404040)));
+  setColour(infos_, QPalette::WindowText, QColor(colour::kDarkGrey));
   infos_->setAttribute(Qt::WA_TranslucentBackground);
 
   for (const CaptionNames& c : kCaptionNames) {
     const Formula& fm = formula(c.formula);
-    const int left = ResultGrid::columnLeftTw(c.formula);
+    const int left = grid_tw::columnLeft(c.formula);
     const auto at = static_cast<size_t>(c.formula);
     QLabel* second = nullptr;
     if (c.second) {
@@ -181,16 +180,16 @@ FormulaCaptions::FormulaCaptions(QWidget* parent) : QObject(parent) {
       second->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       second->setAttribute(Qt::WA_TranslucentBackground);
       second->setAttribute(Qt::WA_TransparentForMouseEvents);
-      secondBox_[at] = twRect(left, 1320, 855, 195);
+      secondBox_[at] = twRect(left, 1320, grid_tw::kCellWidth, 195);
     }
     auto* first = new ClickableLabel(displayText(fm.captionLine1), parent);
     first->setObjectName(QString::fromLatin1(c.first));
     if (c.second)
-      firstBox_[at] = twRect(left, 1080, 855, 435);
+      firstBox_[at] = twRect(left, 1080, grid_tw::kCellWidth, 435);
     else if (c.formula == 12)
       firstBox_[at] = twRect(10950, 1320, 915, 195);
     else
-      firstBox_[at] = twRect(left, 1320, 855, 195);
+      firstBox_[at] = twRect(left, 1320, grid_tw::kCellWidth, 195);
     first->setClickBox(firstBox_[at]);
     first->setNeighbours([this](QPoint p) { return captionAt(p); });
     first->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -208,7 +207,7 @@ FormulaCaptions::FormulaCaptions(QWidget* parent) : QObject(parent) {
 }
 
 void FormulaCaptions::setMarked(QWidget* label, const QRect& box, bool marked) {
-  setColour(label, QPalette::WindowText, QColor(marked ? kRed : kBlack));
+  setColour(label, QPalette::WindowText, QColor(marked ? colour::kMarkRed : colour::kBlack));
   QFont f = label->parentWidget()->font();
   f.setBold(marked);
   label->setFont(f);

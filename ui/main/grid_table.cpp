@@ -3,19 +3,11 @@
 #include <QMimeData>
 #include <QStringList>
 
-#include "ui/labels.h"
 #include "ui/main/result_grid.h"
+#include "ui/common/count_text.h"
+#include "ui/toolkit/text.h"
 
 namespace trix {
-
-namespace {
-
-QString rowCaptionText(int k) {
-  const std::string_view s = rowCaption(k);
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
 
 bool GridTable::empty() const {
   for (const auto& row : cells)
@@ -46,7 +38,7 @@ QString tableText(const GridTable& table) {
   for (const int f : kScreenOrder) header << columnHeaderName(f);
   lines << header.join(QLatin1Char('\t'));
   for (int k = 1; k <= kMaxReps; ++k) {
-    QStringList fields{rowCaptionText(k)};
+    QStringList fields{toQString(rowCaption(k))};
     for (const QString& c : table.cells[static_cast<size_t>(k - 1)]) fields << c;
     lines << fields.join(QLatin1Char('\t'));
   }
@@ -66,7 +58,8 @@ QString tableHtml(const GridTable& table) {
   html += QStringLiteral("</tr>");
   for (int k = 1; k <= kMaxReps; ++k) {
     const bool bold = k == table.countRow;
-    html += QStringLiteral("<tr><th align=\"right\">%1</th>").arg(rowCaptionText(k).toHtmlEscaped());
+    html += QStringLiteral("<tr><th align=\"right\">%1</th>")
+                .arg(toQString(rowCaption(k)).toHtmlEscaped());
     for (const QString& c : table.cells[static_cast<size_t>(k - 1)]) {
       const QString text = c.toHtmlEscaped();
       html += QStringLiteral("<td align=\"right\">%1</td>")

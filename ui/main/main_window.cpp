@@ -12,10 +12,14 @@
 #include <QTimer>
 
 #include "platform/numtext.h"
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
-#include "ui/labels.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/twips.h"
+#include "ui/common/count_text.h"
+#include "ui/toolkit/labels.h"
 #include "ui/main/formula_captions.h"
+#include "ui/main/grid_geometry.h"
 #include "ui/main/grid_table.h"
 #include "ui/main/load_field.h"
 #include "ui/main/reps_list.h"
@@ -29,9 +33,6 @@
 namespace trix {
 
 namespace {
-
-constexpr QRgb kAttention = fromBgr(0x00D1BAB1);
-constexpr QRgb kWhite = fromBgr(0x00FFFFFF);
 
 void paintBackground(QPainter& p, const QRect& r) {
   const QRectF all(r);
@@ -69,7 +70,7 @@ MainWindow::MainWindow(QWidget* parent)
   ClientArea* c = client();
   c->setPainter(paintBackground);
 
-  title_ = captionLabel(c, QStringLiteral("Label27"), QString::fromUtf8(kGridTitleDesign.data()),
+  title_ = captionLabel(c, QStringLiteral("Label27"), toQString(kGridTitleDesign),
                         QRect(960, 570, 0, 0), Qt::AlignLeft, windowFont(), Qt::black);
   captions_ = new FormulaCaptions(c);
   buildRowCaptions();
@@ -143,7 +144,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::buildTitleBand() {
   QWidget* c = client();
   auto* strip = new DragStrip(c);
-  strip->setGeometry(twRect(840, 0, 11895, 855));
+  strip->setGeometry(twRect(840, 0, 11895, art::kTitleBandTw));
   auto* about = new ImageButton(c, "Moa", "?", QRect(9840, 135, 375, 285), QPoint(9840, 60),
                                 FaceSize::Small, "Image7", "Image8");
   graph_ = new ImageButton(c, "Graphique", "graphique", QRect(10275, 135, 990, 285),
@@ -175,7 +176,7 @@ void MainWindow::buildRowCaptions() {
                                            "Label12", "Label36", "Label35", "Label34", "Label33",
                                            "Label32", "Label31", "Label30", "Label29", "Label28"};
   for (int k = 1; k <= kMaxReps; ++k) {
-    const int top = k == 15 ? 5790 : 1560 + 300 * (k - 1);
+    const int top = k == 15 ? 5790 : grid_tw::rowTop(k);
     auto* l = new QLabel(displayText(rowCaption(k)), client());
     l->setObjectName(QString::fromLatin1(kNames[k]));
     l->setAttribute(Qt::WA_TranslucentBackground);
@@ -200,7 +201,7 @@ void MainWindow::buildInputLine() {
   load_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   load_->setFont(uiFont(11, true));
   QPalette lp = load_->palette();
-  lp.setColor(QPalette::Text, QColor(fromBgr(0x00FF0000)));
+  lp.setColor(QPalette::Text, QColor(colour::kBlue));
   lp.setColor(QPalette::Base, lp.color(QPalette::Window));
   load_->setPalette(lp);
 
@@ -230,14 +231,14 @@ void MainWindow::buildWarnings() {
   auto* first = new QLabel(QStringLiteral("CES CALCULS RESTENT APPROXIMATIFS"), c);
   first->setObjectName(QStringLiteral("Label39"));
   first->setGeometry(twRect(240, 7320, 12570, 225));
-  setColour(first, QPalette::WindowText, QColor(fromBgr(0x000000FF)));
+  setColour(first, QPalette::WindowText, QColor(colour::kMarkRed));
   auto* second =
       new QLabel(QStringLiteral("ILS NE SONT VALABLES QUE SI VOUS TRAVAILLEZ TOUTES LES FILIERES "
                                 "(S'HABITUER AU \"LOURD\")"),
                  c);
   second->setObjectName(QStringLiteral("Label40"));
   second->setGeometry(twRect(720, 7680, 12060, 225));
-  setColour(second, QPalette::WindowText, QColor(fromBgr(0x00808080)));
+  setColour(second, QPalette::WindowText, QColor(colour::kGrey));
   for (QLabel* l : {first, second}) {
     l->setFont(uiFont(11, true));
     l->setAlignment(Qt::AlignCenter);
@@ -290,7 +291,7 @@ void MainWindow::showModel() {
     title_->setText(title);
     title_->adjustSize();
   }
-  setColour(title_, QPalette::WindowText, QColor(m.titleRed ? fromBgr(0x000000FF) : fromBgr(0)));
+  setColour(title_, QPalette::WindowText, QColor(m.titleRed ? colour::kMarkRed : colour::kBlack));
   QFont tf = title_->font();
   if (tf.bold() != m.titleBold) {
     tf.setBold(m.titleBold);
@@ -314,15 +315,15 @@ void MainWindow::copyTable() {
 
 void MainWindow::blink() {
   QPalette pal = load_->palette();
-  const bool attention = pal.color(QPalette::Base).rgb() == QColor(kAttention).rgb();
-  pal.setColor(QPalette::Base, QColor(attention ? kWhite : kAttention));
+  const bool attention = pal.color(QPalette::Base).rgb() == QColor(colour::kAttention).rgb();
+  pal.setColor(QPalette::Base, QColor(attention ? colour::kWhite : colour::kAttention));
   load_->setPalette(pal);
 }
 
 void MainWindow::stopBlinking() {
   if (!blinkTimer_->isActive()) return;
   blinkTimer_->stop();
-  setColour(load_, QPalette::Base, QColor(kWhite));
+  setColour(load_, QPalette::Base, QColor(colour::kWhite));
 }
 
 void MainWindow::toggleFrames() {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/session.h"
-#include "ui/cell_reader.h"
+#include "ui/common/cell_reader.h"
 #include "ui/shell/framed_window.h"
 
 class QAction;
@@ -49,7 +49,6 @@ class MainWindow : public FramedWindow {
   // (Ctrl+Maj+C, or "Copier le tableau" in a cell's context menu); disabled
   // while no cell shows anything.
   void copyTable();
-  QAction* copyTableAction() const { return copyTable_; }
 
   // Does the work of the first show ahead of time (native window in its
   // place, style, layout, an off-screen rendering), while the window stays
@@ -67,6 +66,7 @@ class MainWindow : public FramedWindow {
   void quitRequested();
 
  private:
+  friend struct TestAccess;
   void buildTitleBand();
   void buildRowCaptions();
   void buildInputLine();

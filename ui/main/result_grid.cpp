@@ -12,9 +12,11 @@
 #include <QTextLayout>
 #include <optional>
 
-#include "platform/qt/device_pixels.h"
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
+#include "ui/main/grid_geometry.h"
 #include "ui/shell/framed_window.h"
 #include "ui/shell/speech.h"
 
@@ -24,23 +26,14 @@ void installResultGridAccessibility();  // result_grid_accessible.cpp
 
 namespace {
 
-constexpr QRgb kNormal = fromBgr(0x00000000);
-constexpr QRgb kHighlight = fromBgr(0x000000FF);
-
 // Text margins of a cell, left and right, as its text field had them.
 constexpr int kTextMargin = 2;
 // The inner margin a line edit keeps on each side of its text line.
 constexpr int kLineEditMargin = 2;
 
 QRect cellRectInClient(int f, int k) {
-  return twRect(ResultGrid::columnLeftTw(f), 1560 + 300 * (k - 1), 855, f == 13 ? 270 : 255);
-}
-
-// Index of a formula's column on screen, left to right.
-int screenColumn(int f) {
-  for (size_t i = 0; i < kScreenOrder.size(); ++i)
-    if (kScreenOrder[i] == f) return static_cast<int>(i);
-  return -1;
+  return twRect(grid_tw::columnLeft(f), grid_tw::rowTop(k), grid_tw::kCellWidth,
+                f == 13 ? grid_tw::kLastColumnCellHeight : grid_tw::kCellHeight);
 }
 
 }  // namespace
@@ -58,7 +51,7 @@ bool ResultCell::sunken() const { return grid()->sunken(); }
 
 QFont ResultCell::font() const { return grid()->cellFont(highlighted_); }
 
-QColor ResultCell::textColour() const { return QColor(highlighted_ ? kHighlight : kNormal); }
+QColor ResultCell::textColour() const { return QColor(highlighted_ ? colour::kMarkRed : colour::kBlack); }
 
 QRect ResultCell::geometry() const { return rect_.translated(grid()->pos()); }
 
@@ -260,12 +253,6 @@ struct ResultGrid::TextFace {
 };
 
 // --- ResultGrid --------------------------------------------------------------
-
-int ResultGrid::columnLeftTw(int f) {
-  static constexpr int kLeft[] = {0,    1920, 2835, 3750,  4665,  5580, 6480,
-                                  7380, 10080, 8280, 9180, 960, 10980, 11880};
-  return kLeft[f];
-}
 
 ResultGrid::ResultGrid(QWidget* parent) : QWidget(parent), editor_(nullptr) {
   // Before anything here tells a screen reader about the grid.
@@ -500,8 +487,8 @@ const QPixmap& ResultGrid::framePixmap(const QPainter& painter, const QRect& r, 
     } else if (sunken_) {
       // Two-tone bevel: shadow on the top and left edges, light on the others.
       devpx::frameDevice(p, all, line,
-                         {{QColor(128, 128, 128), QColor(255, 255, 255)},
-                          {QColor(64, 64, 64), QColor(212, 208, 200)}});
+                         {{QColor(colour::kBevelOuterShadow), QColor(colour::kBevelOuterLight)},
+                          {QColor(colour::kBevelInnerShadow), QColor(colour::kBevelInnerLight)}});
     } else {
       const QColor black(0, 0, 0);
       devpx::frameDevice(p, all, line, {{black, black}});

@@ -147,9 +147,6 @@ class ResultGrid : public QWidget {
   // Paints the background and frame of a cell of that height at r.
   void paintCellFrame(QPainter& p, const QRect& r, bool focused);
 
-  // Left edge of a formula's column, in twips.
-  static int columnLeftTw(int f);
-
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -188,7 +185,6 @@ class ResultGrid : public QWidget {
   // How numbers are drawn in each weight: [0] regular, [1] bold; made at first use.
   struct TextFace;
   std::array<std::unique_ptr<TextFace>, 2> faces_;
-  // Cell backgrounds with their frames: [height is 18][focused], for frameKey_.
   // Frames made, by device size and focus: at some ratios cells of one
   // size cover one device pixel more or less, depending on where they stand.
   std::map<std::tuple<int, int, bool>, QPixmap> frames_;

@@ -12,27 +12,18 @@
 
 #include "engine/formulas.h"
 #include "ui/main/result_grid.h"
+#include "ui/toolkit/text.h"
 
 namespace trix {
 
 namespace {
 
-QString fromView(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // Column caption as the window shows it, its two lines joined.
 QString columnCaption(int f) {
   const Formula& fm = formula(f);
-  QString s = fromView(fm.captionLine1);
-  if (!fm.captionLine2.empty()) s += QLatin1Char(' ') + fromView(fm.captionLine2);
+  QString s = toQString(fm.captionLine1);
+  if (!fm.captionLine2.empty()) s += QLatin1Char(' ') + toQString(fm.captionLine2);
   return s;
-}
-
-int screenColumn(int f) {
-  for (size_t i = 0; i < kScreenOrder.size(); ++i)
-    if (kScreenOrder[i] == f) return static_cast<int>(i);
-  return -1;
 }
 
 // The cells in reading order: row by row, left to right.
@@ -236,7 +227,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   QString rowDescription(int row) const override {
     if (row < 0 || row >= kMaxReps) return {};
-    return fromView(rowCaption(row + 1));
+    return toQString(rowCaption(row + 1));
   }
   int selectedCellCount() const override { return 0; }
   int selectedColumnCount() const override { return 0; }
@@ -281,7 +272,7 @@ QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
 QString columnHeaderName(int f) { return columnCaption(f); }
 
 QString rowHeaderName(int k) {
-  return k == 1 ? QStringLiteral("maxi théorique") : fromView(rowCaption(k));
+  return k == 1 ? QStringLiteral("maxi théorique") : toQString(rowCaption(k));
 }
 
 QString cellAccessibleName(int f, int k, const QString& text) {

@@ -3,8 +3,9 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "platform/qt/device_pixels.h"
-#include "platform/qt/twips.h"
+#include "ui/main/grid_geometry.h"
+#include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/twips.h"
 #include "ui/shell/artwork.h"
 
 namespace trix {
@@ -62,7 +63,8 @@ WarningOverlay::WarningOverlay(QWidget* parent)
       current_(std::make_shared<const WarningPicture>(*imageA_->picture())),
       timer_(new QTimer(this)) {
   setObjectName(QStringLiteral("Picture1"));
-  setGeometry(twRect(1920, 1560, 9910, 2960));
+  // Over the grid, from row A of Brzycki's column on.
+  setGeometry(twRect(grid_tw::columnLeft(1), grid_tw::kFirstRowTop, 9910, 2960));
   setAttribute(Qt::WA_OpaquePaintEvent);
   new OutlineShape(this);
   timer_->setObjectName(QStringLiteral("Timer2"));

@@ -9,18 +9,17 @@
 #include "engine/formulas.h"
 #include "engine/grid.h"
 #include "platform/dates.h"
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
-#include "ui/graph/chart.h"
-#include "ui/labels.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/twips.h"
+#include "ui/common/chart.h"
+#include "ui/toolkit/labels.h"
 #include "ui/shell/artwork.h"
 
 namespace trix {
 
 namespace {
-
-const QColor kRed = QColor::fromRgb(fromBgr(0x000000FF));
-const QColor kGrey = QColor::fromRgb(fromBgr(0x00808080));
 
 constexpr int kTableLeft = 1080;
 constexpr int kTableTop = 9840;
@@ -147,10 +146,6 @@ void paintChildren(QPainter& p, const QWidget* parent) {
   }
 }
 
-QString text(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect tw,
               Qt::Alignment align, const QFont& font, const QColor& colour) {
   return captionLabel(parent, QString::fromLatin1(name), caption, tw, align, font, colour);
@@ -158,14 +153,14 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, QRect t
 
 chart::Style sheetChartStyle() {
   chart::Style s;
-  s.curve = kRed;
+  s.curve = QColor(colour::kMarkRed);
   s.curveWidthPx = 2;
-  s.axes = QColor::fromRgb(fromBgr(0x00C0C0C0));
+  s.axes = QColor(colour::kSilver);
   s.axisWidthPx = 2;
   s.topFrameWidthPx = 1;
-  s.grid = QColor::fromRgb(fromBgr(0x00E0E0E0));
+  s.grid = QColor(colour::kPaleGrey);
   s.repLabels = s.repsCaption = Qt::black;
-  s.loadLabels = QColor::fromRgb(fromBgr(0x00404040));
+  s.loadLabels = QColor(colour::kDarkGrey);
   s.loadLabelPlaces = &chart::kSheetLoadLabels;
   s.backToFront = chart::kSheetOrder;
   return s;
@@ -199,12 +194,12 @@ PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
 
   const QFont font = windowFont();
   label(this, "Label12", QStringLiteral("T.R.I.X."), QRect(120, 2040, 10935, 195),
-        Qt::AlignHCenter, uiFont(11, true), QColor::fromRgb(fromBgr(0x000000C0)));
-  title_ = label(this, "Label11", text(kNoCurveTitle), QRect(120, 2400, 10935, 195),
-                 Qt::AlignHCenter, font, kRed);
-  date_ = label(this, "LabelDate", QString(), QRect(120, 2880, 0, 0), Qt::AlignLeft, font, kGrey);
+        Qt::AlignHCenter, uiFont(11, true), QColor(colour::kDarkRed));
+  title_ = label(this, "Label11", toQString(kNoCurveTitle), QRect(120, 2400, 10935, 195),
+                 Qt::AlignHCenter, font, QColor(colour::kMarkRed));
+  date_ = label(this, "LabelDate", QString(), QRect(120, 2880, 0, 0), Qt::AlignLeft, font, QColor(colour::kGrey));
   time_ = label(this, "LabelHeure", QString(), QRect(10560, 2880, 0, 0), Qt::AlignRight, font,
-                kGrey);
+                QColor(colour::kGrey));
 
   chart_ = new SheetPicture(this, "Picture1", QRect(2040, 3120, chart::kWidth, 5475),
                             [this](QPainter& p, const QRectF& r) {
@@ -213,29 +208,29 @@ PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
                               chart::paint(p, sheetChartStyle(), segments_);
                             });
 
-  label(this, "Label11b", text(kGridTitleDesign), QRect(120, 9000, 10935, 195), Qt::AlignHCenter,
-        font, kRed);
+  label(this, "Label11b", toQString(kGridTitleDesign), QRect(120, 9000, 10935, 195), Qt::AlignHCenter,
+        font, QColor(colour::kMarkRed));
 
   const QFont small = smallFont();
   for (const ColumnCaption& c : kColumnCaptions) {
     const Formula& f = formula(c.formula);
     if (c.name1)
-      label(this, c.name1, text(f.sheetLine1), QRect(c.left1, 9360, c.width, 195),
+      label(this, c.name1, toQString(f.sheetLine1), QRect(c.left1, 9360, c.width, 195),
             Qt::AlignHCenter, small, Qt::black);
-    label(this, c.name2, text(f.sheetLine2), QRect(c.left2, 9600, c.width, 195), Qt::AlignHCenter,
+    label(this, c.name2, toQString(f.sheetLine2), QRect(c.left2, 9600, c.width, 195), Qt::AlignHCenter,
           small, Qt::black);
   }
   std::array<QLabel*, 10> rowCaptions{};
   for (int k = 1; k <= 10; ++k)
     rowCaptions[static_cast<size_t>(k - 1)] =
-        label(this, kRowCaptionNames[static_cast<size_t>(k - 1)], text(rowCaption(k)),
+        label(this, kRowCaptionNames[static_cast<size_t>(k - 1)], toQString(rowCaption(k)),
               QRect(240, 9960 + 360 * (k - 1), 705, 195), Qt::AlignRight, font, Qt::black);
 
   // The table panel: light grey with a sunken border; cells are placed
   // inside the border.
   auto* table = new SheetPicture(this, "Picture2", QRect(kTableLeft, kTableTop, 10380, 3830),
                                  [](QPainter& p, const QRectF& r) {
-    p.fillRect(r, QColor::fromRgb(fromBgr(0x00E0E0E0)));
+    p.fillRect(r, QColor(colour::kPaleGrey));
     const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
     const QRectF i = o.adjusted(1, 1, -1, -1);
     auto frame = [&p](const QRectF& b, const QColor& topLeft, const QColor& bottomRight) {
@@ -246,8 +241,8 @@ PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
       p.drawLine(b.topRight(), b.bottomRight());
       p.drawLine(b.bottomRight(), b.bottomLeft());
     };
-    frame(o, QColor(128, 128, 128), QColor(255, 255, 255));
-    frame(i, QColor(64, 64, 64), QColor(212, 208, 200));
+    frame(o, QColor(colour::kBevelOuterShadow), QColor(colour::kBevelOuterLight));
+    frame(i, QColor(colour::kBevelInnerShadow), QColor(colour::kBevelInnerLight));
   });
   // The cells take their font from the panel; they hold no font, palette
   // or editing state of their own.
@@ -292,7 +287,7 @@ void PrintSheet::paintEvent(QPaintEvent*) {
 void PrintSheet::paintPage(QPainter& p, bool withElements) const {
   p.fillRect(rect(), Qt::white);
   // Line1: a grey rule under the title, exactly 11400 twips long.
-  p.setPen(QPen(QColor::fromRgb(fromBgr(0x00C0C0C0)), 1, Qt::SolidLine, Qt::FlatCap));
+  p.setPen(QPen(QColor(colour::kSilver), 1, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(QPointF(0, pxF(2760) + 0.5), QPointF(pxF(11400), pxF(2760) + 0.5));
   if (withElements) paintChildren(p, this);
 }
@@ -318,9 +313,9 @@ void PrintSheet::fill(const SheetContent& content, const QDateTime& now) {
   // empty cells match no set.
   for (int k = 1; k <= 10; ++k)
     if (!cell(1, k)->text().isEmpty() && cell(1, k)->text() == cell(2, k)->text())
-      for (int f = 1; f <= kFormulaCount; ++f) cell(f, k)->setColour(kRed);
+      for (int f = 1; f <= kFormulaCount; ++f) cell(f, k)->setColour(QColor(colour::kMarkRed));
   if (const int plotted = formulaForCurveTitle(content.title.toStdString()))
-    for (int k = 1; k <= 10; ++k) cell(plotted, k)->setColour(kRed);
+    for (int k = 1; k <= 10; ++k) cell(plotted, k)->setColour(QColor(colour::kMarkRed));
 }
 
 QSizeF PrintSheet::contentSizeTw() const {

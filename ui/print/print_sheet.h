@@ -11,7 +11,7 @@
 
 #include "engine/curve.h"
 #include "platform/printing.h"
-#include "ui/cell_reader.h"
+#include "ui/common/cell_reader.h"
 
 class QLabel;
 

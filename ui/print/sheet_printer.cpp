@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <algorithm>
 
-#include "ui/print/off_thread.h"
+#include "ui/toolkit/off_thread.h"
 
 namespace trix {
 

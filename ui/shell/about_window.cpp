@@ -3,11 +3,12 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 #include "ui/shell/art_picture.h"
 #include "ui/shell/artwork.h"
-#include "ui/labels.h"
+#include "ui/toolkit/labels.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
 #include "ui/shell/speech.h"
@@ -85,7 +86,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   caption(QStringLiteral("Label27"),
                           QStringLiteral("Informations auteur - Octobre 2006"), {840, 570}, c);
   auto* strip = new DragStrip(c);
-  strip->setGeometry(twRect(0, 0, 6855, 855));  // in front of the heading
+  strip->setGeometry(twRect(0, 0, 6855, art::kTitleBandTw));  // in front of the heading
   auto* quit = new ImageButton(c, QStringLiteral("Quitter"), QStringLiteral("X"),
                                QRect(6420, 135, 340, 280), QPoint(6410, 60), FaceSize::Small,
                                QStringLiteral("Image5"), QStringLiteral("Image6"));
@@ -93,14 +94,14 @@ AboutWindow::AboutWindow(QWidget* parent)
   connect(quit, &ImageButton::triggered, this, &QWidget::close);
 
   caption(QStringLiteral("Label3"), QStringLiteral("T.R.I.X."), {2040, 1080}, c,
-          fromBgr(0x000000FF), uiFont(11, true));
+          colour::kMarkRed, uiFont(11, true));
   caption(QStringLiteral("Label1"), QStringLiteral("> Représentation graphique"), {1800, 1560}, c);
   caption(QStringLiteral("Label2"), QStringLiteral("> 144 calculs de référence"), {1800, 1320}, c);
   caption(QStringLiteral("Label4"), QString::fromLatin1(kContact), {2040, 1800}, c,
-          fromBgr(0x00FF0000));
+          colour::kBlue);
   auto* bugs = makeCaption(QStringLiteral("Label5"),
                      QStringLiteral("Merci de me signaler par mail, tous les bugs rencontrés"), c,
-                     fromBgr(0x00808080), uiFont(11, false, true));
+                     colour::kGrey, uiFont(11, false, true));
   bugs->setWordWrap(true);
   bugs->setGeometry(twRect(1800, 2040, 3330, 435));
 

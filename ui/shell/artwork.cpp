@@ -7,7 +7,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 
-#include "platform/qt/style.h"
+#include "ui/toolkit/style.h"
 
 namespace trix::art {
 

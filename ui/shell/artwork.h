@@ -7,10 +7,13 @@
 #include <QRectF>
 #include <QStringList>
 
+#include "ui/toolkit/twips.h"
+
 namespace trix::art {
 
 // Title band height: 855 twips, 57 pixels.
-inline constexpr double kTitleBandPx = 57.0;
+inline constexpr int kTitleBandTw = 855;
+inline constexpr double kTitleBandPx = pxF(kTitleBandTw);
 
 // A button face: a light grey gradient, raised when released, sunken when pressed.
 void paintFace(QPainter& p, const QRectF& r, bool pressed);

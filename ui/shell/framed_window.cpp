@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt/device_pixels.h"
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 
 namespace trix {
 

@@ -21,8 +21,6 @@ class FacePicture : public QWidget {
   Q_OBJECT
  public:
   FacePicture(FaceSize size, bool pressed, QWidget* parent);
-  FaceSize faceSize() const { return size_; }
-  bool pressedFace() const { return pressed_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -47,11 +45,6 @@ class ImageButton : public Caption {
               QPoint faceTw, FaceSize size, const QString& releasedName,
               const QString& pressedName, Trigger trigger = Trigger::Release);
 
-  FacePicture* releasedFace() const { return released_; }
-  FacePicture* pressedFace() const { return pressed_; }
-  // The unseen area over the whole face, behind the label, that takes the
-  // presses the label does not cover.
-  QWidget* faceArea() const { return area_; }
   Trigger trigger() const { return trigger_; }
   // True while a key (not the mouse) holds the button down.
   bool pressedByKey() const { return heldKey_ != 0; }
@@ -70,6 +63,7 @@ class ImageButton : public Caption {
 
  private:
   friend class FaceArea;
+  friend struct TestAccess;
   void press();
   void release(Qt::MouseButtons stillHeld);
 

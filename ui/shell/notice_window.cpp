@@ -7,18 +7,18 @@
 #include <QTimer>
 
 #include "platform/numtext.h"
-#include "platform/qt/device_pixels.h"
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 #include "ui/shell/art_picture.h"
 #include "ui/shell/artwork.h"
-#include "ui/labels.h"
+#include "ui/toolkit/labels.h"
 
 namespace trix {
 
 namespace {
 
-constexpr QRgb kNoticeColour = fromBgr(0x00D1BAB1);
 const char* const kTag = "tag";
 
 // A frame of dots one line wide and one line apart, on device pixels.
@@ -43,7 +43,7 @@ NoticeButton::NoticeButton(const QString& caption, QWidget* parent) : QPushButto
 // the focus, a dotted frame surrounds the caption.
 void NoticeButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QColor face(kNoticeColour);
+  const QColor face(colour::kAttention);
   const QColor light = Qt::white, dark = Qt::black;
   const QColor shadow(128, 128, 128);
   const QColor lit = face.lighter(112);
@@ -67,7 +67,7 @@ NoticeWindow::NoticeWindow(QWidget* parent)
       ok_(new NoticeButton(QStringLiteral("OK"), client())) {
   setObjectName(QStringLiteral("Form0"));
   setAttribute(Qt::WA_DeleteOnClose);
-  client()->setPainter([](QPainter& p, const QRect& r) { p.fillRect(r, QColor(kNoticeColour)); });
+  client()->setPainter([](QPainter& p, const QRect& r) { p.fillRect(r, QColor(colour::kAttention)); });
 
   auto* warning = new ArtPicture(QStringLiteral("Image1"), twRect(240, 240, 6360, 1110),
                                  &art::paintStartupWarning, client());

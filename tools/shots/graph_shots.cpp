@@ -4,7 +4,7 @@
 
 #include "engine/grid.h"
 #include "ui/graph/graph_window.h"
-#include "ui/shots.h"
+#include "tools/shots/shots.h"
 
 namespace trix {
 

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "ui/shots.h"
+#include "tools/shots/shots.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "platform/qt/style.h"
+#include "ui/toolkit/style.h"
 
 #include <QFontDatabase>
 

@@ -3,7 +3,8 @@
 
 #include "engine/formulas.h"
 #include "ui/print/print_sheet.h"
-#include "ui/shots.h"
+#include "tools/shots/shots.h"
+#include "ui/toolkit/text.h"
 
 namespace trix {
 
@@ -16,9 +17,7 @@ SheetContent plotted(int f, const CellReader& cells) {
     for (int k = 1; k <= curve::kPoints; ++k)
       if (const auto y = curve::ordinateOfText((*values)[static_cast<size_t>(k - 1)]))
         curve::setPoint(segments, k, *y);
-  const std::string_view title = formula(f).curveTitle;
-  return sheetContent(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
-                      segments, cells);
+  return sheetContent(toQString(formula(f).curveTitle), segments, cells);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "ui/graph/chart.h"
+#include "ui/common/chart.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt/style.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 
 namespace trix::chart {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/device_pixels.h"
+#include "ui/toolkit/device_pixels.h"
 
 #include <QPainter>
 #include <algorithm>

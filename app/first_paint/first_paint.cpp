@@ -1,4 +1,4 @@
-#include "platform/qt/first_paint.h"
+#include "app/first_paint/first_paint.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "ui/cell_reader.h"
+#include "ui/common/cell_reader.h"
 
 #include <QList>
 #include <QPixmap>

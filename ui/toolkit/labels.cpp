@@ -1,6 +1,6 @@
-#include "ui/labels.h"
+#include "ui/toolkit/labels.h"
 
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
 
 namespace trix {
 
@@ -32,10 +32,6 @@ QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, 
     l->adjustSize();
   }
   return l;
-}
-
-QString countText(int reps) {
-  return reps == 1 ? QStringLiteral("1 rep") : QStringLiteral("%1 reps").arg(reps);
 }
 
 }  // namespace trix

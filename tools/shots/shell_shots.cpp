@@ -4,7 +4,7 @@
 #include "ui/shell/about_window.h"
 #include "ui/shell/artwork.h"
 #include "ui/shell/notice_window.h"
-#include "ui/shots.h"
+#include "tools/shots/shots.h"
 
 namespace trix {
 

@@ -2,11 +2,12 @@
 #include <QLineEdit>
 
 #include "engine/formulas.h"
-#include "platform/qt/twips.h"
+#include "ui/toolkit/twips.h"
 #include "ui/main/formula_captions.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
-#include "ui/shots.h"
+#include "tools/shots/shots.h"
+#include "ui/shell/artwork.h"
 
 namespace trix {
 
@@ -31,7 +32,7 @@ void shootMainWindow(const ShotSink& sink) {
   w.setMessagePresenter([](QWidget*, const Message&) {});
   w.show();
   sink.save(&w, QStringLiteral("main-empty"));
-  const QRect titleButtons = twRect(9600, 0, 3270, 855);
+  const QRect titleButtons = twRect(9600, 0, 3270, art::kTitleBandTw);
   QList<QPixmap> graphButton{grabPart(w.client(), titleButtons)};
   pick(w, QStringLiteral("100"), 5);
   graphButton << grabPart(w.client(), titleButtons);

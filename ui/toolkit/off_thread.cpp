@@ -1,4 +1,4 @@
-#include "ui/print/off_thread.h"
+#include "ui/toolkit/off_thread.h"
 
 #include <QEventLoop>
 #include <QTimer>

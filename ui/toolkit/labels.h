@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "platform/qt/style.h"
+#include "ui/toolkit/style.h"
 
 namespace trix {
 
@@ -21,8 +21,5 @@ QLabel* makeCaption(const QString& name, const QString& text, QWidget* parent,
 // gets tw's size and its text is aligned in it, at the top.
 QLabel* captionLabel(QWidget* parent, const QString& name, const QString& text, QRect tw,
                      Qt::Alignment align, const QFont& font, const QColor& colour);
-
-// A count of repetitions as the windows say it: "1 rep", "5 reps".
-QString countText(int reps);
 
 }  // namespace trix

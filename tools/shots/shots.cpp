@@ -1,4 +1,4 @@
-#include "ui/shots.h"
+#include "tools/shots/shots.h"
 
 #include <QApplication>
 #include <QDir>

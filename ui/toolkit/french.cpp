@@ -1,4 +1,4 @@
-#include "platform/qt/french.h"
+#include "ui/toolkit/french.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,0 +1,3 @@
+#pragma once
+// Qt in the plain C++ engine.
+#include <QString>
