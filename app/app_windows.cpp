@@ -176,8 +176,8 @@ void AppWindows::savePdf() { useSheet(&SheetPrinter::savePdf); }
 void AppWindows::useSheet(PrintOutcome (SheetPrinter::*use)(const SheetContent&, QWidget*)) {
   if (!graph_ || !main_) return;
   if (!printer_)
-    printer_ = std::make_unique<SheetPrinter>(printServices_ ? *printServices_
-                                                             : PrintServices::system());
+    printer_ =
+        std::make_unique<SheetPrinter>(printServices_ ? *printServices_ : PrintServices::system());
   if (printer_->busy()) return;  // one print or save at a time
   // The event loop runs while the page is sent or written: the graph
   // window, whose button is still in its release, must outlive it.
@@ -186,11 +186,12 @@ void AppWindows::useSheet(PrintOutcome (SheetPrinter::*use)(const SheetContent&,
       sheetContent(graph_->curveTitle(), graph_->segments(), main_->cellReader()), graph_);
   // A failure shows its own box; a success is only heard.
   if (outcome == PrintOutcome::Printed && graph_)
-    speech::announce(graph_, QStringLiteral("Page envoyée à l'imprimante « %1 ».")
-                                 .arg(printer_->lastPrinter()));
+    speech::announce(
+        graph_, QStringLiteral("Page envoyée à l'imprimante « %1 ».").arg(printer_->lastPrinter()));
   else if (outcome == PrintOutcome::SavedAsPdf && graph_)
-    speech::announce(graph_, QStringLiteral("Page enregistrée : %1")
-                                 .arg(QFileInfo(printer_->lastPdfFile()).fileName()));
+    speech::announce(
+        graph_,
+        QStringLiteral("Page enregistrée : %1").arg(QFileInfo(printer_->lastPdfFile()).fileName()));
 }
 
 NoticeWindow* AppWindows::noticeWindow() const { return notice_.data(); }

@@ -37,7 +37,8 @@ constexpr const char* kHelp =
     "2 arguments incorrects, 3 sortie impossible à écrire (disque plein...).\n";
 
 constexpr const char* kVersion =
-    "trix (T.R.I.X.) " TRIX_VERSION "\n"
+    "trix (T.R.I.X.) " TRIX_VERSION
+    "\n"
     "Licence GPLv3+ : GNU GPL version 3 ou ultérieure <https://gnu.org/licenses/gpl.html>.\n"
     "Ce programme est un logiciel libre : vous pouvez le modifier et le redistribuer.\n"
     "Il est fourni SANS AUCUNE GARANTIE, dans les limites permises par la loi.\n";
@@ -54,15 +55,26 @@ constexpr const char* kNoDisplay =
 
 // Qt's options, as QApplication and its platform plugins read them, with one
 // or two leading dashes; the first ones take the next argument as value.
-constexpr std::array<std::string_view, 15> kQtOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",    "geometry",      "title",    "icon",
-    "session",     "style",           "stylesheet",    "display",  "name"};
+constexpr std::array<std::string_view, 15> kQtOptionsWithValue = {"platform",
+                                                                  "platformpluginpath",
+                                                                  "platformtheme",
+                                                                  "plugin",
+                                                                  "qwindowgeometry",
+                                                                  "qwindowicon",
+                                                                  "qwindowtitle",
+                                                                  "geometry",
+                                                                  "title",
+                                                                  "icon",
+                                                                  "session",
+                                                                  "style",
+                                                                  "stylesheet",
+                                                                  "display",
+                                                                  "name"};
 constexpr std::array<std::string_view, 6> kQtFlags = {"reverse", "widgetcount", "testability",
                                                       "sync",    "nograb",      "dograb"};
 // Options whose value may also follow an equals sign.
-constexpr std::array<std::string_view, 3> kQtOptionsWithEquals = {"style=", "stylesheet=",
-                                                                   "qmljsdebugger="};
+constexpr std::array<std::string_view, 3> kQtOptionsWithEquals = {
+    "style=", "stylesheet=", "qmljsdebugger="};
 
 template <size_t N>
 bool listed(const std::array<std::string_view, N>& names, std::string_view name) {

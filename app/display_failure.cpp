@@ -42,8 +42,8 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 }  // namespace
 
 std::string displayFailureText(int argc, const char* const* argv) {
-  std::string tried = variable("DISPLAY") + ", " + variable("WAYLAND_DISPLAY") + ", " +
-                      variable("QT_QPA_PLATFORM");
+  std::string tried =
+      variable("DISPLAY") + ", " + variable("WAYLAND_DISPLAY") + ", " + variable("QT_QPA_PLATFORM");
   bool wayland = std::getenv("WAYLAND_DISPLAY") && *std::getenv("WAYLAND_DISPLAY");
   for (int i = 1; i + 1 < argc; ++i) {
     std::string_view name = argv[i];
@@ -60,7 +60,9 @@ std::string displayFailureText(int argc, const char* const* argv) {
   std::string text =
       "trix : impossible d'ouvrir les fenêtres : la session graphique demandée ne répond pas,\n"
       "ou aucune plateforme graphique utilisable n'a pu démarrer.\n"
-      "Essayé avec : " + tried + ".\n"
+      "Essayé avec : " +
+      tried +
+      ".\n"
       "Vérifiez que le serveur graphique tourne et que ces variables le désignent.\n";
   if (wayland) text += "Sous Wayland, la plateforme demande aussi le paquet qt6-wayland.\n";
   text +=

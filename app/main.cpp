@@ -4,9 +4,9 @@
 #include "app/app_windows.h"
 #include "app/command_line.h"
 #include "app/display_failure.h"
+#include "app/first_paint/first_paint.h"
 #include "app/program.h"
 #include "app/scale_factor.h"
-#include "app/first_paint/first_paint.h"
 
 int main(int argc, char** argv) {
   if (const auto status = trix::answerCommandLine(argc, argv)) return *status;

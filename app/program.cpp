@@ -3,9 +3,9 @@
 #include <QApplication>
 
 #include "app/app_windows.h"
-#include "ui/toolkit/french.h"
 #include "ui/shell/artwork.h"
 #include "ui/shell/speech.h"
+#include "ui/toolkit/french.h"
 
 namespace trix {
 

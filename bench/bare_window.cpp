@@ -24,8 +24,7 @@ class AllPainted : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Paint && painted_.insert(watched).second &&
-        painted_.size() == count_)
+    if (e->type() == QEvent::Paint && painted_.insert(watched).second && painted_.size() == count_)
       QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     return false;
   }

@@ -5,13 +5,12 @@
 // Run: build/bench/bench_grid [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include "bench/median_reporter.h"
-
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench/median_reporter.h"
 #include "engine/grid.h"
 #include "platform/numtext.h"
 

@@ -10,8 +10,6 @@
 //      xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/bench_main_window
 #include <benchmark/benchmark.h>
 
-#include "bench/median_reporter.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -25,10 +23,11 @@
 #include <map>
 #include <memory>
 
-#include "ui/toolkit/twips.h"
+#include "bench/median_reporter.h"
 #include "ui/main/grid_geometry.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
+#include "ui/toolkit/twips.h"
 
 namespace {
 

@@ -14,11 +14,6 @@
 // Nothing is ever sent to the default printer.
 #include <benchmark/benchmark.h>
 
-#include "bench/median_reporter.h"
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -26,8 +21,12 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
+#include "bench/median_reporter.h"
 #include "bench/print_common.h"
 
 using namespace trix::bench;
@@ -70,7 +69,8 @@ Child run(const std::vector<std::string>& args, const std::vector<std::string>& 
   close(fds[1]);
   Child c;
   char buf[256];
-  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) c.out.append(buf, static_cast<size_t>(n));
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+    c.out.append(buf, static_cast<size_t>(n));
   close(fds[0]);
   int status = 0;
   rusage usage{};
@@ -103,8 +103,8 @@ std::string fr(double v, int decimals) {
 }
 
 struct Cold {
-  double ms = -1;     // median time of the first print
-  double rssMb = -1;  // median peak memory of the process
+  double ms = -1;          // median time of the first print
+  double rssMb = -1;       // median peak memory of the process
   bool libraries = false;  // a library of the printing system was loaded
   std::string graphSize;   // "577x550"
 };
@@ -218,7 +218,8 @@ int main(int argc, char** argv) {
       ->Repetitions(9)
       ->ReportAggregatesOnly(true);
   if (!queue.empty())
-    benchmark::RegisterBenchmark("BM_WarmPrintToQueue", [queue](benchmark::State& s) { warm(s, queue); })
+    benchmark::RegisterBenchmark("BM_WarmPrintToQueue",
+                                 [queue](benchmark::State& s) { warm(s, queue); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Repetitions(kQueueRuns)
@@ -236,8 +237,10 @@ int main(int argc, char** argv) {
   line("PDF, première impression", coldPdf.ms);
   line("PDF, impressions suivantes", warmMs("BM_WarmPrintToPdf"));
   if (queue.empty()) {
-    std::printf("  %s : non mesurée (--queue NOM ou TRIX_BENCH_PRINTER=NOM, une file qui "
-                "écrit des PDF)\n", pad("file d'impression", 36).c_str());
+    std::printf(
+        "  %s : non mesurée (--queue NOM ou TRIX_BENCH_PRINTER=NOM, une file qui "
+        "écrit des PDF)\n",
+        pad("file d'impression", 36).c_str());
   } else {
     line("file « " + queue + " », première impression", coldQueue.ms);
     line("file « " + queue + " », impressions suivantes", warmMs("BM_WarmPrintToQueue"));

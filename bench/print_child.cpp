@@ -7,9 +7,9 @@
 // A cold print writes its time in ms, whether a library of the printing
 // system was loaded ("loaded" or "none") and the graph window's size
 // ("577x550"); the program writes the sizes of its main and graph windows.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -21,9 +21,9 @@
 
 #include "app/app_windows.h"
 #include "app/program.h"
-#include "ui/shell/notice_window.h"
 #include "bench/print_common.h"
 #include "ui/main/main_window.h"
+#include "ui/shell/notice_window.h"
 
 using namespace trix::bench;
 
@@ -101,8 +101,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc != 3) return 2;
   QApplication app(argc, argv);
-  if (std::strcmp(argv[1], "--cold-pdf") == 0) return coldChild({}, QString::fromLocal8Bit(argv[2]));
+  if (std::strcmp(argv[1], "--cold-pdf") == 0)
+    return coldChild({}, QString::fromLocal8Bit(argv[2]));
   if (std::strcmp(argv[1], "--cold-queue") == 0) return coldChild(argv[2], {});
-  if (std::strcmp(argv[1], "--memory") == 0) return memoryChild(app, QString::fromLocal8Bit(argv[2]));
+  if (std::strcmp(argv[1], "--memory") == 0)
+    return memoryChild(app, QString::fromLocal8Bit(argv[2]));
   return 2;
 }

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/cups/cups_print_service.h"
+#include "tools/shots/shots.h"
 #include "ui/graph/graph_window.h"
 #include "ui/print/sheet_printer.h"
-#include "tools/shots/shots.h"
+#include "platform/cups/cups_print_service.h"
 
 namespace trix::bench {
 

@@ -61,11 +61,21 @@ void jsonString(std::ostream& o, const std::string& s) {
   o << '"';
   for (const unsigned char c : s) {
     switch (c) {
-      case '"': o << "\\\""; break;
-      case '\\': o << "\\\\"; break;
-      case '\n': o << "\\n"; break;
-      case '\r': o << "\\r"; break;
-      case '\t': o << "\\t"; break;
+      case '"':
+        o << "\\\"";
+        break;
+      case '\\':
+        o << "\\\\";
+        break;
+      case '\n':
+        o << "\\n";
+        break;
+      case '\r':
+        o << "\\r";
+        break;
+      case '\t':
+        o << "\\t";
+        break;
       default:
         if (c < 0x20) {
           static const char* hex = "0123456789abcdef";
@@ -91,7 +101,6 @@ bool parseReps(const std::string& s, int& reps) {
 }
 
 }  // namespace
-
 
 std::string renderTable(const Session& s) {
   constexpr size_t kCaption = 9, kCell = 11;
@@ -147,8 +156,10 @@ std::string renderJson(const Session& s, const PickOutcome& last) {
   o << ",\n  \"status\": ";
   jsonString(o, statusName(last.status));
   o << ",\n  \"message\": ";
-  if (last.message) jsonString(o, last.message->prompt);
-  else o << "null";
+  if (last.message)
+    jsonString(o, last.message->prompt);
+  else
+    o << "null";
   o << ",\n  \"title\": ";
   jsonString(o, g.title);
   o << ",\n  \"overlay\": " << (g.overlayVisible ? "true" : "false");
@@ -232,9 +243,15 @@ int answer(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
 
   switch (format) {
-    case Format::Table: out << renderTable(session); break;
-    case Format::Csv: out << renderCsv(session); break;
-    case Format::Json: out << renderJson(session, last); break;
+    case Format::Table:
+      out << renderTable(session);
+      break;
+    case Format::Csv:
+      out << renderCsv(session);
+      break;
+    case Format::Json:
+      out << renderJson(session, last);
+      break;
   }
   return last.status == PickStatus::Computed ? 0 : 1;
 }

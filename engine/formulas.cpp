@@ -25,8 +25,8 @@ constexpr T kMrLower = {0, 1, 1.02, 1.03, 1.05, 1.06, 1.08, 1.09, 1.11, 1.13, 1.
 constexpr T kLongSeries = {0,     1,     0.943, 0.906, 0.881, 0.856, 0.831, 0.807, 0.786, 0.765,
                            0.744, 0.723, 0.703, 0.688, 0.675, 0.662, 0.65,  0.638, 0.627, 0.616};
 constexpr T kPessimistic = {0, 1, 1.07, 1.12, 1.15, 1.18, 1.21, 1.24, 1.27, 1.3, 1.33};
-constexpr T kCoach = {0,     1,     1.057, 1.086, 1.116, 1.148, 1.179, 1.212, 1.247,
-                      1.282, 1.318, 1.355, 1.393, 1.431, 1.471, 1.513};
+constexpr T kCoach = {0,     1,     1.057, 1.086, 1.116, 1.148, 1.179, 1.212,
+                      1.247, 1.282, 1.318, 1.355, 1.393, 1.431, 1.471, 1.513};
 
 using K = FormulaKind;
 using F = FormulaId;
@@ -75,8 +75,7 @@ const std::array<Formula, kFormulaCount> kFormulas = {{
      "Coefficients spécifiques à la musculation en général, plus qu'à la force athlétique.",
      "Courbe de la formule des Séries Longues", "S.Longues", "Séries", "Longues"},
     {F::Pessimistic, K::Multiplier, 10, kPessimistic, 0, "Pessimiste", "",
-     "Estimations pessimistes", "Courbe de la formule Pessimiste", "Pessimiste", "",
-     "Pessimiste"},
+     "Estimations pessimistes", "Courbe de la formule Pessimiste", "Pessimiste", "", "Pessimiste"},
     {F::OnlineCoach, K::Multiplier, 15, kCoach, 0, "Coach", "en ligne", kCoachSiteName,
      "Courbe de la formule de Coach en ligne", "Coach", "", "Coach"},
 }};

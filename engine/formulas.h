@@ -31,17 +31,17 @@ enum class FormulaKind { ClosedForm, Multiplier, Percentage };
 struct Formula {
   FormulaId id;
   FormulaKind kind;
-  int rows;                       // rows of its grid column: 10, 19 or 15
-  std::array<double, 20> table;   // table[k] for k = 1..rows (index 0 unused)
-  double adjustment;              // percentage tables only
+  int rows;                      // rows of its grid column: 10, 19 or 15
+  std::array<double, 20> table;  // table[k] for k = 1..rows (index 0 unused)
+  double adjustment;             // percentage tables only
 
   // Captions of its column in the main grid: first line, second line ("" if none).
   std::string_view captionLine1;
   std::string_view captionLine2;
-  std::string_view infoText;      // shown when its caption is clicked
-  std::string_view curveTitle;    // title of its curve in the graph window
-  std::string_view buttonCaption; // its button in the graph window
-  std::string_view sheetLine1;    // its column captions on the printed sheet
+  std::string_view infoText;       // shown when its caption is clicked
+  std::string_view curveTitle;     // title of its curve in the graph window
+  std::string_view buttonCaption;  // its button in the graph window
+  std::string_view sheetLine1;     // its column captions on the printed sheet
   std::string_view sheetLine2;
 };
 

@@ -173,8 +173,10 @@ class GridRun {
     auto& column = g_.cells_[static_cast<size_t>(f)];
     const int n = GridModel::rows(f);
     for (int k = 1; k <= n; ++k) column[static_cast<size_t>(k)].highlighted = false;
-    if (r_ <= n) column[static_cast<size_t>(r_)].highlighted = true;
-    else if (n == 10 || n == 15) column[static_cast<size_t>(n)].highlighted = true;
+    if (r_ <= n)
+      column[static_cast<size_t>(r_)].highlighted = true;
+    else if (n == 10 || n == 15)
+      column[static_cast<size_t>(n)].highlighted = true;
   }
 
   GridModel& g_;

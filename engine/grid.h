@@ -33,7 +33,9 @@ class GridModel {
   // Only the computation and reset() write cells.
   const GridCell& cell(int f, int k) const;
   static int rows(int f) { return formula(f).rows; }
-  static bool exists(int f, int k) { return f >= 1 && f <= kFormulaCount && k >= 1 && k <= rows(f); }
+  static bool exists(int f, int k) {
+    return f >= 1 && f <= kFormulaCount && k >= 1 && k <= rows(f);
+  }
 
   // Empties every cell and returns it to normal type.
   void reset();

@@ -24,10 +24,10 @@ bool isTypableLoad(std::string_view text);
 std::string normaliseSeparators(std::string_view text);
 
 enum class LoadVerdict {
-  Compute,   // a number from 0 to 500
-  Capped,    // above 500: the field is set to "500"
-  NotNumber, // empty, lone separator, several separators, any other text
-  Negative,  // below zero
+  Compute,    // a number from 0 to 500
+  Capped,     // above 500: the field is set to "500"
+  NotNumber,  // empty, lone separator, several separators, any other text
+  Negative,   // below zero
 };
 
 // The verdict on a normalised load text.

@@ -41,10 +41,14 @@ void Session::compute() {
 
 const char* statusName(PickStatus status) {
   switch (status) {
-    case PickStatus::Computed: return "computed";
-    case PickStatus::Capped: return "capped";
-    case PickStatus::Invalid: return "invalid";
-    case PickStatus::Ignored: return "ignored";
+    case PickStatus::Computed:
+      return "computed";
+    case PickStatus::Capped:
+      return "capped";
+    case PickStatus::Invalid:
+      return "invalid";
+    case PickStatus::Ignored:
+      return "ignored";
   }
   return "ignored";
 }

@@ -13,14 +13,15 @@ std::string formatFrenchDate(int year, int month, int day) {
       "janvier", "février", "mars",      "avril",   "mai",      "juin",
       "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
   using namespace std::chrono;
-  const year_month_day ymd{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+  const year_month_day ymd{std::chrono::year{year},
+                           std::chrono::month{static_cast<unsigned>(month)},
                            std::chrono::day{static_cast<unsigned>(day)}};
   if (!ymd.ok()) return {};
   const weekday wd{sys_days{ymd}};
   char dd[8];
   std::snprintf(dd, sizeof dd, "%02d", day);
-  return std::string(kDays[wd.c_encoding()]) + " " + dd + " " + kMonths[static_cast<size_t>(month - 1)] +
-         " " + std::to_string(year);
+  return std::string(kDays[wd.c_encoding()]) + " " + dd + " " +
+         kMonths[static_cast<size_t>(month - 1)] + " " + std::to_string(year);
 }
 
 std::string formatTime(int hour, int minute, int second) {

@@ -47,7 +47,8 @@ bool isBidiControl(char32_t cp) {
 std::string hexEscape(char kind, unsigned value, int digits) {
   static const char* hex = "0123456789ABCDEF";
   std::string out{'\\', kind};
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out.push_back(hex[(value >> shift) & 15]);
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+    out.push_back(hex[(value >> shift) & 15]);
   return out;
 }
 
@@ -61,15 +62,20 @@ std::string echoArgument(std::string_view arg) {
     char32_t cp = 0;
     const size_t len = utf8Sequence(arg, i, cp);
     std::string escape;  // all ASCII: one character a byte
-    if (len == 0) escape = hexEscape('x', static_cast<unsigned char>(arg[i]), 2);
-    else if (cp < 0x20 || cp == 0x7F) escape = hexEscape('x', static_cast<unsigned>(cp), 2);
+    if (len == 0)
+      escape = hexEscape('x', static_cast<unsigned char>(arg[i]), 2);
+    else if (cp < 0x20 || cp == 0x7F)
+      escape = hexEscape('x', static_cast<unsigned>(cp), 2);
     else if ((cp >= 0x80 && cp <= 0x9F) || isBidiControl(cp))
       escape = hexEscape('u', static_cast<unsigned>(cp), 4);
-    else if (cp == '\\') escape = "\\\\";
+    else if (cp == '\\')
+      escape = "\\\\";
     const size_t width = escape.empty() ? 1 : escape.size();
     if (chars + width > kMaxChars) return out + "…";
-    if (escape.empty()) out.append(arg.substr(i, len));
-    else out += escape;
+    if (escape.empty())
+      out.append(arg.substr(i, len));
+    else
+      out += escape;
     chars += width;
     i += len == 0 ? 1 : len;
   }

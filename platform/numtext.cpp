@@ -15,9 +15,8 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Exact powers of ten.
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
 
@@ -35,8 +34,10 @@ std::optional<double> parseNumber(std::string_view text) {
   const std::string_view body = text.substr(b, e - b);
   int digits = 0, commas = 0;
   for (const char c : body) {
-    if (c >= '0' && c <= '9') ++digits;
-    else if (c != ',' || ++commas > 1) return std::nullopt;
+    if (c >= '0' && c <= '9')
+      ++digits;
+    else if (c != ',' || ++commas > 1)
+      return std::nullopt;
   }
   if (digits == 0) return std::nullopt;
 
@@ -202,7 +203,8 @@ std::optional<double> textValue(double x) {
     }();
     // floor(log10(ax)) is floor(e2 * log10(2)) or one more, e2 = floor(log2(ax)).
     int s = 14 - (((biased - 1023) * 78913) >> 18);
-    unsigned __int128 product = static_cast<unsigned __int128>(m) * kPow10Int[static_cast<size_t>(s)];
+    unsigned __int128 product =
+        static_cast<unsigned __int128>(m) * kPow10Int[static_cast<size_t>(s)];
     std::uint64_t whole = static_cast<std::uint64_t>(product >> shift);
     if (whole >= 1'000'000'000'000'000) {
       --s;

@@ -2,9 +2,8 @@
 // A small disk for a test: a tmpfs mounted over a folder for the test's
 // life, where the test has the right to mount one.
 
-#include <sys/mount.h>
-
 #include <string>
+#include <sys/mount.h>
 
 namespace trix::test {
 

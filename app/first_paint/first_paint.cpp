@@ -63,7 +63,8 @@ class FirstPaintWatch : public QObject {
           if (!first_) return QCoreApplication::exit(1);
           pressed_ = Clock::now();
           QCoreApplication::postEvent(first_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, {}));
-          QCoreApplication::postEvent(first_, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, {}));
+          QCoreApplication::postEvent(first_,
+                                      new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, {}));
         });
       });
     } else if (e->type() == QEvent::Paint && handOver_ && firstPainted_ && widget != first_ &&

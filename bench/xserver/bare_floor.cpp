@@ -86,8 +86,10 @@ int main(int argc, char** argv) {
   if (argc != 9 || !parseSize(argv[1], noticeSize) || !parseSize(argv[2], mainSize) ||
       !parseSize(argv[3], graphSize) || !parseRect(argv[4], graphAt) ||
       !parseRect(argv[5], printAt)) {
-    std::fputs("usage: bench_xserver_floor NOTICE MAIN GRAPH GRAPH_RECT PRINT_RECT FOLDER NAME "
-               "QUESTION\n", stderr);
+    std::fputs(
+        "usage: bench_xserver_floor NOTICE MAIN GRAPH GRAPH_RECT PRINT_RECT FOLDER NAME "
+        "QUESTION\n",
+        stderr);
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[6]);

@@ -10,29 +10,28 @@
 //
 // Defaults: 21 rounds, build/app/trix and build/bench/bench_xserver_floor
 // next to this program.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
-#include <xcb/xfixes.h>
-#include <xcb/xtest.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <poll.h>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+#include <xcb/xfixes.h>
+#include <xcb/xtest.h>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -175,8 +174,8 @@ class VirtualDisplay {
       const int devnull = open("/dev/null", O_WRONLY);
       if (devnull >= 0) dup2(devnull, 1), dup2(devnull, 2);
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
+             "tcp", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     children.push_back(pid_);
@@ -237,7 +236,8 @@ class Screen {
 
   // -- input ---------------------------------------------------------------
   Clock::time_point moveTo(int x, int y) {
-    xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(x), int16_t(y), 0);
+    xcb_test_fake_input(c_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, int16_t(x), int16_t(y),
+                        0);
     xcb_flush(c_);
     return Clock::now();
   }
@@ -256,7 +256,8 @@ class Screen {
     if (shift) xcb_test_fake_input(c_, XCB_KEY_PRESS, shiftCode, XCB_CURRENT_TIME, root_, 0, 0, 0);
     xcb_test_fake_input(c_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, root_, 0, 0, 0);
     xcb_test_fake_input(c_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, root_, 0, 0, 0);
-    if (shift) xcb_test_fake_input(c_, XCB_KEY_RELEASE, shiftCode, XCB_CURRENT_TIME, root_, 0, 0, 0);
+    if (shift)
+      xcb_test_fake_input(c_, XCB_KEY_RELEASE, shiftCode, XCB_CURRENT_TIME, root_, 0, 0, 0);
     xcb_flush(c_);
     return t;
   }
@@ -342,7 +343,8 @@ class Screen {
     const xcb_setup_t* s = xcb_get_setup(c_);
     minKey_ = s->min_keycode;
     auto* r = xcb_get_keyboard_mapping_reply(
-        c_, xcb_get_keyboard_mapping(c_, s->min_keycode, uint8_t(s->max_keycode - s->min_keycode + 1)),
+        c_,
+        xcb_get_keyboard_mapping(c_, s->min_keycode, uint8_t(s->max_keycode - s->min_keycode + 1)),
         nullptr);
     if (!r) fail("clavier illisible");
     perCode_ = r->keysyms_per_keycode;
@@ -357,11 +359,12 @@ class Screen {
   }
 
   std::string title(xcb_window_t w) {
-    auto* r = xcb_get_property_reply(
-        c_, xcb_get_property(c_, 0, w, netWmName_, utf8_, 0, 256), nullptr);
+    auto* r =
+        xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, netWmName_, utf8_, 0, 256), nullptr);
     std::string t;
-    if (r) t.assign(static_cast<const char*>(xcb_get_property_value(r)),
-                    size_t(xcb_get_property_value_length(r)));
+    if (r)
+      t.assign(static_cast<const char*>(xcb_get_property_value(r)),
+               size_t(xcb_get_property_value_length(r)));
     std::free(r);
     return t;
   }
@@ -378,7 +381,7 @@ class Screen {
     const uint8_t type = e->response_type & 0x7f;
     if (type == damageEvent_) {
       lastDamage_ = Clock::now();
-      
+
       return;
     }
     if (verbose_) std::fprintf(stderr, "event %d\n", type);
@@ -455,8 +458,15 @@ struct Setup {
 std::vector<std::string> commandOf(const Setup& s, bool floor) {
   if (!floor) return {s.program};
   // Sizes and places of the program's windows and buttons, in logical pixels.
-  return {s.floor, "459x142", "860x534", "579x552", kGraphButton.arg(), kPrintButton.arg(),
-          s.folder.string(), s.pdfName.empty() ? "page.pdf" : s.pdfName, kQuestion};
+  return {s.floor,
+          "459x142",
+          "860x534",
+          "579x552",
+          kGraphButton.arg(),
+          kPrintButton.arg(),
+          s.folder.string(),
+          s.pdfName.empty() ? "page.pdf" : s.pdfName,
+          kQuestion};
 }
 
 // Clicks at `spot` of `w`; the pointer is brought there first and the
@@ -560,9 +570,8 @@ void session(Screen& x, Setup& s, bool floor, Figures& f, bool learn = false) {
   start = clickAt(x, graph, kPrintButton);
   record(f, "print-question", x.settle(start, [&] { return x.window("Impression") != nullptr; }));
   start = x.key(kReturn);
-  record(f, "print-dialog", x.settle(start, [&] {
-           return x.window("Enregistrer la page en PDF") != nullptr;
-         }));
+  record(f, "print-dialog",
+         x.settle(start, [&] { return x.window("Enregistrer la page en PDF") != nullptr; }));
   start = x.key(kReturn);
   Clock::time_point written{};
   auto fileThere = [&] {
@@ -610,8 +619,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> rest;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "-n" && i + 1 < argc) rounds = std::atoi(argv[++i]);
-    else rest.push_back(a);
+    if (a == "-n" && i + 1 < argc)
+      rounds = std::atoi(argv[++i]);
+    else
+      rest.push_back(a);
   }
   if (rounds < 1) fail("nombre de tours invalide");
   for (int sig : {SIGINT, SIGTERM, SIGHUP})
@@ -624,7 +635,8 @@ int main(int argc, char** argv) {
   s.program = rest.size() > 0 ? rest[0] : "build/app/trix";
   s.floor = rest.size() > 1 ? rest[1] : (self / "bench_xserver_floor").string();
   for (const std::string& exe : {s.program, s.floor})
-    if (access(exe.c_str(), X_OK) != 0) fail("introuvable : " + exe + " (cmake --build build d'abord)");
+    if (access(exe.c_str(), X_OK) != 0)
+      fail("introuvable : " + exe + " (cmake --build build d'abord)");
 
   // A home of its own: the PDF files go to its Documents folder, the file
   // dialog remembers nothing from one run to the next; no printing service
@@ -636,9 +648,12 @@ int main(int argc, char** argv) {
   s.folder = home / "Documents";
   fs::create_directories(s.folder);
   const VirtualDisplay display;
-  s.env = {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
+  s.env = {"DISPLAY=" + display.name(),
+           "QT_QPA_PLATFORM=xcb",
+           "HOME=" + home.string(),
            "XDG_CONFIG_HOME=" + (home / ".config").string(),
-           "CUPS_SERVER=" + (home / "no-cups.sock").string(), "QT_SCALE_FACTOR=",
+           "CUPS_SERVER=" + (home / "no-cups.sock").string(),
+           "QT_SCALE_FACTOR=",
            "QT_ACCESSIBILITY=0"};
   Screen x(display.name());
 
@@ -679,27 +694,30 @@ int main(int argc, char** argv) {
        "fenêtre nue de 860 x 534 repeinte", 16, false},
       {"pick-dropdown", "choix dans la liste déroulante -> grille peinte",
        "fenêtre nue de 860 x 534 repeinte", 16, false},
-      {"typed", "caractère tapé dans le poids -> grille vidée",
-       "fenêtre nue de 860 x 534 repeinte", 16, false},
+      {"typed", "caractère tapé dans le poids -> grille vidée", "fenêtre nue de 860 x 534 repeinte",
+       16, false},
       {"handover", "OK 150 ms après l'avis -> fenêtre principale",
        "fenêtre nue de 860 x 534 préparée, montrée", 16, false},
       {"handover-typeahead", "OK dès l'avis à l'écran -> fenêtre principale",
        "fenêtre nue de 860 x 534 préparée, montrée", 16, false},
-      {"graph", "Graphique -> fenêtre du graphique peinte", "fenêtre nue de 579 x 552 ouverte",
-       0, false},
+      {"graph", "Graphique -> fenêtre du graphique peinte", "fenêtre nue de 579 x 552 ouverte", 0,
+       false},
       {"plot", "bouton de formule -> courbe tracée", "fenêtre nue de 579 x 552 repeinte", 16,
        false},
       {"print-question", "Imprimer -> question affichée", "la même QMessageBox", 50, false},
       {"print-dialog", "Oui -> choix du fichier affiché", "le même QFileDialog", 1.2, true},
       {"print-file", "Enregistrer -> fichier PDF écrit", "une page écrite par QPdfWriter", 0,
        false},
-      {"memory", "mémoire de pointe après l'enregistrement",
-       "fenêtres nues, mêmes dialogues", 1.3, true},
+      {"memory", "mémoire de pointe après l'enregistrement", "fenêtres nues, mêmes dialogues", 1.3,
+       true},
   };
-  std::printf("au serveur X (Xvfb 1280x1024x24), médianes sur %d tours, programme et plancher "
-              "alternés\n", rounds);
+  std::printf(
+      "au serveur X (Xvfb 1280x1024x24), médianes sur %d tours, programme et plancher "
+      "alternés\n",
+      rounds);
   for (const Row& row : rows) {
-    const double a = median(program[row.key]), b = median(floor[row.key]), q = median(ratio[row.key]);
+    const double a = median(program[row.key]), b = median(floor[row.key]),
+                 q = median(ratio[row.key]);
     const bool memory = std::string(row.key) == "memory";
     const char* unit = memory ? "Mo" : "ms";
     const double scale = memory ? 1.0 / 1024 : 1;
@@ -714,10 +732,11 @@ int main(int argc, char** argv) {
     std::printf("      rapport par tour : %s", comma(q, 2).c_str());
     if (row.target > 0) {
       const bool met = row.perRatio ? q <= row.target : a <= row.target;
-      std::printf("   objectif <= %s : %s",
-                  (row.perRatio ? comma(row.target, 1) + " x le plancher"
-                                : comma(row.target, 0) + " ms").c_str(),
-                  met ? "atteint" : "non atteint");
+      std::printf(
+          "   objectif <= %s : %s",
+          (row.perRatio ? comma(row.target, 1) + " x le plancher" : comma(row.target, 0) + " ms")
+              .c_str(),
+          met ? "atteint" : "non atteint");
     }
     std::printf("\n");
   }

@@ -1,10 +1,9 @@
 #include "platform/cups/cups_print_service.h"
 
-#include <cups/cups.h>
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstring>
+#include <cups/cups.h>
+#include <dlfcn.h>
 #include <type_traits>
 
 namespace trix::printing {
@@ -95,8 +94,8 @@ int keepWaiting(http_t*, void* attempt) {
   return static_cast<const Attempt*>(attempt)->mayWait() ? 1 : 0;
 }
 
-constexpr double kPoll = 0.25;        // seconds
-constexpr int kConnectLimit = 3000;   // milliseconds
+constexpr double kPoll = 0.25;       // seconds
+constexpr int kConnectLimit = 3000;  // milliseconds
 
 // A connection of the attempt's own to the print server, closed with it.
 class Connection {
@@ -161,8 +160,10 @@ bool printerExists(const Cups& c, http_t* http, const std::string& printer) {
   return printerState(c, http, printer) != 0;
 }
 
-const Outcome kUnreachable{Status::Refused, Refusal::Unreachable,
-                           static_cast<int>(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE), {}};
+const Outcome kUnreachable{Status::Refused,
+                           Refusal::Unreachable,
+                           static_cast<int>(IPP_STATUS_ERROR_SERVICE_UNAVAILABLE),
+                           {}};
 
 // The outcome of the last call, which failed. The library gives a bare
 // "internal error" for a server it cannot reach and for a printer that is
@@ -265,7 +266,8 @@ class CupsPrintService : public PrintService {
       const ipp_status_t status = c->lastError();
       if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) return {std::nullopt, kUnreachable};
       if (refusalOfIppStatus(status) == Refusal::NeedsPassword)
-        return {std::nullopt, {Status::Refused, Refusal::NeedsPassword, static_cast<int>(status), {}}};
+        return {std::nullopt,
+                {Status::Refused, Refusal::NeedsPassword, static_cast<int>(status), {}}};
       return {std::nullopt, {Status::NoPrinter, Refusal::None, 0, {}}};
     }
     Printer p{dest->name, a4Margins(*c, http, dest)};

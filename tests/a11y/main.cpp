@@ -8,8 +8,8 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "ui/toolkit/french.h"
 #include "ui/shell/speech.h"
+#include "ui/toolkit/french.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -6,21 +6,21 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "app/app_windows.h"
-#include "engine/formulas.h"
 #include "tests/gui/fake_print_system.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main/formula_captions.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
 #include "ui/shell/speech.h"
+#include "engine/formulas.h"
 
 using namespace trix;
 
@@ -97,8 +97,8 @@ class SpeechTest : public ::testing::Test {
   std::vector<QString> announcements() const {
     std::vector<QString> said;
     for (const Heard& h : heard)
-      if (h.type == QAccessible::ObjectShow && h.object == speech::announcer(
-                                                                   qobject_cast<QWidget*>(h.object)))
+      if (h.type == QAccessible::ObjectShow &&
+          h.object == speech::announcer(qobject_cast<QWidget*>(h.object)))
         said.push_back(h.name);
     return said;
   }
@@ -222,9 +222,10 @@ TEST_F(SpeechTest, TheGraphWindowSpeaks) {
   QTest::keyClick(plot, Qt::Key_Space);
   settle();
   const QString points = graph->pointsText();
-  EXPECT_EQ(points, "1 rep : 116 kg ; 2 reps : 109 kg ; 3 reps : 106 kg ; 4 reps : 103 kg ; "
-                    "5 reps : 100 kg ; 6 reps : 97 kg ; 7 reps : 95 kg ; 8 reps : 92 kg ; "
-                    "9 reps : 90 kg ; 10 reps : 88 kg");
+  EXPECT_EQ(points,
+            "1 rep : 116 kg ; 2 reps : 109 kg ; 3 reps : 106 kg ; 4 reps : 103 kg ; "
+            "5 reps : 100 kg ; 6 reps : 97 kg ; 7 reps : 95 kg ; 8 reps : 92 kg ; "
+            "9 reps : 90 kg ; 10 reps : 88 kg");
   ASSERT_EQ(announcements().size(), 1u);
   EXPECT_EQ(announcements()[0], "Courbe de la formule de Epley. " + points);
   QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(in(graph, "Picture1"));

@@ -28,8 +28,8 @@ struct Outcome {
 Outcome runProgram(const QString& program, const QStringList& args,
                    const QStringList& extraEnv = {}, const QString& outFile = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
-                           "TRIX_REPORT_FIRST_PAINT"})
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "TRIX_REPORT_FIRST_PAINT"})
     env.remove(QString::fromLatin1(name));
   for (const QString& kv : extraEnv) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
   QProcess p;
@@ -57,8 +57,8 @@ struct Case {
   QStringList args;
   QStringList env;
   int exitCode;
-  QStringList inOut;  // texts expected on standard output (nothing else if empty)
-  QStringList inErr;  // texts expected on standard error (nothing else if empty)
+  QStringList inOut;          // texts expected on standard output (nothing else if empty)
+  QStringList inErr;          // texts expected on standard error (nothing else if empty)
   bool opensWindows = false;  // then Qt may write notes of its own on standard error
   QStringList notInErr = {};
 };
@@ -72,55 +72,124 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
   // The first-paint hook ends the program once its first window is drawn.
   const QStringList paintOnce = {QStringLiteral("TRIX_REPORT_FIRST_PAINT=1")};
   const QStringList painted = {QStringLiteral("first-paint ")};
-  const QStringList unreachable = {
-      QStringLiteral("trix : impossible d'ouvrir les fenêtres"), QStringLiteral("trix-cli 100 5")};
+  const QStringList unreachable = {QStringLiteral("trix : impossible d'ouvrir les fenêtres"),
+                                   QStringLiteral("trix-cli 100 5")};
   const QStringList english = {QStringLiteral("qt.qpa"), QStringLiteral("Reinstalling"),
                                QStringLiteral("could not")};
 
   const Case cases[] = {
-      {"aide", {"--help"}, {}, 0,
+      {"aide",
+       {"--help"},
+       {},
+       0,
        {"Utilisation : trix [OPTION...]", "--version", "en ligne de commande : trix-cli 100 5",
-        "Codes de sortie : 0 fin normale, 1 pas de session graphique"}, {}},
+        "Codes de sortie : 0 fin normale, 1 pas de session graphique"},
+       {}},
       {"aide courte", {"-h"}, {}, 0, {"Utilisation : trix [OPTION...]"}, {}},
       {"version", {"--version"}, {}, 0, {version, "GPL version 3 ou ultérieure"}, {}},
-      {"l'aide passe avant une option inconnue", {"--help", "--inconnue"}, {}, 0,
-       {"Utilisation : trix [OPTION...]"}, {}},
-      {"option inconnue", {"--inconnue"}, {}, 2, {},
+      {"l'aide passe avant une option inconnue",
+       {"--help", "--inconnue"},
+       {},
+       0,
+       {"Utilisation : trix [OPTION...]"},
+       {}},
+      {"option inconnue",
+       {"--inconnue"},
+       {},
+       2,
+       {},
        QStringList{"trix : option inconnue « --inconnue »."} + usage},
-      {"option inconnue à un tiret", {"-x"}, {}, 2, {},
+      {"option inconnue à un tiret",
+       {"-x"},
+       {},
+       2,
+       {},
        QStringList{"option inconnue « -x »"} + usage},
-      {"option à caractères de contrôle, montrée échappée", {"--\x1b[2J\u202e"}, {}, 2, {},
+      {"option à caractères de contrôle, montrée échappée",
+       {"--\x1b[2J\u202e"},
+       {},
+       2,
+       {},
        QStringList{"option inconnue « --\\x1B[2J\\u202E »"} + usage},
-      {"argument en trop", {"100"}, {}, 2, {},
-       QStringList{"argument inattendu « 100 »"} + usage},
-      {"option de Qt sans sa valeur", {"-style"}, {}, 2, {},
+      {"argument en trop", {"100"}, {}, 2, {}, QStringList{"argument inattendu « 100 »"} + usage},
+      {"option de Qt sans sa valeur",
+       {"-style"},
+       {},
+       2,
+       {},
        QStringList{"l'option « -style » attend une valeur"} + usage},
       {"sans session graphique", {}, {}, 1, {}, noSession},
       {"une option de Qt n'ouvre pas de session", {"-style", "Fusion"}, {}, 1, {}, noSession},
-      {"plateforme choisie par -platform", {"-platform", "offscreen", "-style", "Fusion",
-       "-reverse"}, paintOnce, 0, painted, {}, true},
-      {"plateforme choisie par --platform", {"--platform", "offscreen"}, paintOnce, 0,
-       painted, {}, true},
-      {"plateforme choisie par QT_QPA_PLATFORM", {}, paintOnce + QStringList{
-       "QT_QPA_PLATFORM=offscreen"}, 0, painted, {}, true},
+      {"plateforme choisie par -platform",
+       {"-platform", "offscreen", "-style", "Fusion", "-reverse"},
+       paintOnce,
+       0,
+       painted,
+       {},
+       true},
+      {"plateforme choisie par --platform",
+       {"--platform", "offscreen"},
+       paintOnce,
+       0,
+       painted,
+       {},
+       true},
+      {"plateforme choisie par QT_QPA_PLATFORM",
+       {},
+       paintOnce + QStringList{"QT_QPA_PLATFORM=offscreen"},
+       0,
+       painted,
+       {},
+       true},
       // Each of these made the toolkit crash or hide every window.
-      {"facteur d'échelle négatif ignoré", {}, paintOnce + QStringList{
-       "QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=-1"}, 0, painted,
-       {"trix : QT_SCALE_FACTOR « -1 » est ignoré : il faut un nombre de 0,25 à 8"}, true},
-      {"facteur d'échelle qui n'est pas un nombre ignoré", {}, paintOnce + QStringList{
-       "QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=nan"}, 0, painted,
-       {"QT_SCALE_FACTOR « nan » est ignoré"}, true},
+      {"facteur d'échelle négatif ignoré",
+       {},
+       paintOnce + QStringList{"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=-1"},
+       0,
+       painted,
+       {"trix : QT_SCALE_FACTOR « -1 » est ignoré : il faut un nombre de 0,25 à 8"},
+       true},
+      {"facteur d'échelle qui n'est pas un nombre ignoré",
+       {},
+       paintOnce + QStringList{"QT_QPA_PLATFORM=offscreen", "QT_SCALE_FACTOR=nan"},
+       0,
+       painted,
+       {"QT_SCALE_FACTOR « nan » est ignoré"},
+       true},
       // A session named but out of reach: French, status 1, no abort, none
       // of the toolkit's English.
-      {"serveur X qui ne répond pas", {}, {"DISPLAY=:9876"}, 1, {},
-       QStringList{"DISPLAY=:9876", "WAYLAND_DISPLAY non défini"} + unreachable, false, english},
-      {"socket Wayland absente", {}, {"WAYLAND_DISPLAY=/nonexistent/wayland-9"}, 1, {},
-       QStringList{"WAYLAND_DISPLAY=/nonexistent/wayland-9", "qt6-wayland"} + unreachable, false,
+      {"serveur X qui ne répond pas",
+       {},
+       {"DISPLAY=:9876"},
+       1,
+       {},
+       QStringList{"DISPLAY=:9876", "WAYLAND_DISPLAY non défini"} + unreachable,
+       false,
        english},
-      {"plateforme inconnue", {}, {"QT_QPA_PLATFORM=nulle-part"}, 1, {},
-       QStringList{"QT_QPA_PLATFORM=nulle-part"} + unreachable, false, english},
-      {"écran choisi par -display", {"-display", ":9876"}, {}, 1, {},
-       QStringList{"-display :9876"} + unreachable, false, english},
+      {"socket Wayland absente",
+       {},
+       {"WAYLAND_DISPLAY=/nonexistent/wayland-9"},
+       1,
+       {},
+       QStringList{"WAYLAND_DISPLAY=/nonexistent/wayland-9", "qt6-wayland"} + unreachable,
+       false,
+       english},
+      {"plateforme inconnue",
+       {},
+       {"QT_QPA_PLATFORM=nulle-part"},
+       1,
+       {},
+       QStringList{"QT_QPA_PLATFORM=nulle-part"} + unreachable,
+       false,
+       english},
+      {"écran choisi par -display",
+       {"-display", ":9876"},
+       {},
+       1,
+       {},
+       QStringList{"-display :9876"} + unreachable,
+       false,
+       english},
   };
 
   for (const Case& c : cases) {
@@ -160,9 +229,9 @@ TEST(TrixProcess, OutputThatCannotBeWrittenEndsWithAnError) {
     const char* name;
   };
   const Case cases[] = {
-      {trix, {"--help"}, "trix"},       {trix, {"--version"}, "trix"},
-      {cli, {"100", "5"}, "trix-cli"},  {cli, {"--csv", "100", "5"}, "trix-cli"},
-      {cli, {"--help"}, "trix-cli"},    {cli, {"600", "3"}, "trix-cli"},
+      {trix, {"--help"}, "trix"},      {trix, {"--version"}, "trix"},
+      {cli, {"100", "5"}, "trix-cli"}, {cli, {"--csv", "100", "5"}, "trix-cli"},
+      {cli, {"--help"}, "trix-cli"},   {cli, {"600", "3"}, "trix-cli"},
   };
   if (QFileInfo::exists(QStringLiteral("/dev/full"))) {
     for (const Case& c : cases) {
@@ -174,7 +243,8 @@ TEST(TrixProcess, OutputThatCannotBeWrittenEndsWithAnError) {
   // A small disk filled up: the file stays empty, and the command says so.
   QTemporaryDir dir;
   const trix::test::SmallDisk disk(QFile::encodeName(dir.path()).toStdString());
-  if (!disk.mounted()) GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
+  if (!disk.mounted())
+    GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
   QFile filler(dir.filePath(QStringLiteral("filler")));
   ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
   while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {

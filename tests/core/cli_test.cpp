@@ -2,9 +2,8 @@
 
 #include <cerrno>
 #include <ostream>
-#include <streambuf>
-
 #include <sstream>
+#include <streambuf>
 
 #include "cli/cli.h"
 
@@ -83,20 +82,20 @@ TEST_P(CliStatus, ExitStatusAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CliStatus,
-    ::testing::Values(
-        StatusCase{"Capped", {"600", "3"}, 1, "500 Kg est la masse limite"},
-        StatusCase{"NotANumber", {"1.2.3", "3"}, 1, "n'est pas un poids"},
-        StatusCase{"LoneComma", {",", "3"}, 1, "n'est pas un poids"},
-        StatusCase{"NoArguments", {}, 2, "Utilisation"},
-        StatusCase{"MissingReps", {"100"}, 2, "Utilisation"},
-        StatusCase{"TooLong", {"1234567", "3"}, 2, "ne peut pas se taper"},
-        StatusCase{"NegativeCannotBeTyped", {"-5", "3"}, 2, "ne peut pas se taper"},
-        StatusCase{"EmptyLoad", {"", "3"}, 2, "ne peut pas se taper"},
-        StatusCase{"RepsZero", {"100", "0"}, 2, "1 à 19"},
-        StatusCase{"RepsTwenty", {"100", "20"}, 2, "1 à 19"},
-        StatusCase{"RepsWord", {"100", "cinq"}, 2, "1 à 19"},
-        StatusCase{"UnknownOption", {"--xml", "100", "5"}, 2, "option inconnue"},
-        StatusCase{"TwoFormats", {"--csv", "--json", "100", "5"}, 2, "une seule option"}),
+    ::testing::Values(StatusCase{"Capped", {"600", "3"}, 1, "500 Kg est la masse limite"},
+                      StatusCase{"NotANumber", {"1.2.3", "3"}, 1, "n'est pas un poids"},
+                      StatusCase{"LoneComma", {",", "3"}, 1, "n'est pas un poids"},
+                      StatusCase{"NoArguments", {}, 2, "Utilisation"},
+                      StatusCase{"MissingReps", {"100"}, 2, "Utilisation"},
+                      StatusCase{"TooLong", {"1234567", "3"}, 2, "ne peut pas se taper"},
+                      StatusCase{"NegativeCannotBeTyped", {"-5", "3"}, 2, "ne peut pas se taper"},
+                      StatusCase{"EmptyLoad", {"", "3"}, 2, "ne peut pas se taper"},
+                      StatusCase{"RepsZero", {"100", "0"}, 2, "1 à 19"},
+                      StatusCase{"RepsTwenty", {"100", "20"}, 2, "1 à 19"},
+                      StatusCase{"RepsWord", {"100", "cinq"}, 2, "1 à 19"},
+                      StatusCase{"UnknownOption", {"--xml", "100", "5"}, 2, "option inconnue"},
+                      StatusCase{
+                          "TwoFormats", {"--csv", "--json", "100", "5"}, 2, "une seule option"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EchoCase {
@@ -137,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"Delete", {"100", "x\x7f"}, "x\\x7F"},
         EchoCase{"C1Controls", {"100", "\xc2\x85\xc2\x9b"}, "\\u0085\\u009B"},
         EchoCase{"RightToLeftOverride", {"100", "\u202e321"}, "\\u202E321"},
-        EchoCase{"EmbeddingsAndIsolates", {"100", "\u202a\u202d\u2066x\u2069"},
+        EchoCase{"EmbeddingsAndIsolates",
+                 {"100", "\u202a\u202d\u2066x\u2069"},
                  "\\u202A\\u202D\\u2066x\\u2069"},
         EchoCase{"StrayContinuationByte", {"100", "5\x80"}, "5\\x80"},
         EchoCase{"ByteNeverInUtf8", {"100", "\xff\xc1"}, "\\xFF\\xC1"},
@@ -148,9 +148,11 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"Backslash", {"100", "a\\x01"}, "a\\\\x01"},
         EchoCase{"FortyCharactersWhole", {"100", k40}, k40},
         EchoCase{"CutAfterForty", {"100", k40 + "yz"}, k40 + "…"},
-        EchoCase{"CutCountsLettersNotBytes", {"100", std::string(30, 'a') + "éééééééééééé"},
+        EchoCase{"CutCountsLettersNotBytes",
+                 {"100", std::string(30, 'a') + "éééééééééééé"},
                  std::string(30, 'a') + "éééééééééé…"},
-        EchoCase{"CutNeverSplitsAnEscape", {"100", "abc" + std::string(10, '\x01')},
+        EchoCase{"CutNeverSplitsAnEscape",
+                 {"100", "abc" + std::string(10, '\x01')},
                  "abc\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01…"},
         EchoCase{"UnknownOption", {"--\x1b]0;titre\x07", "100", "5"}, "--\\x1B]0;titre\\x07"},
         EchoCase{"Load", {"1\u202e", "5"}, "1\\u202E"}),
@@ -199,7 +201,8 @@ TEST(Cli, OutputLostOnTheWayIsAnErrorOfItsOwn) {
     std::ostream out(&buffer);
     std::ostringstream err;
     EXPECT_EQ(trix::cli::run({"--csv", "100", "5"}, out, err), 3);
-    EXPECT_EQ(err.str(), "trix-cli : la sortie n'a pas pu être écrite (la sortie standard est fermée).\n");
+    EXPECT_EQ(err.str(),
+              "trix-cli : la sortie n'a pas pu être écrite (la sortie standard est fermée).\n");
   }
 }
 

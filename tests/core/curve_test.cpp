@@ -1,13 +1,16 @@
-#include "engine/curve.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/curve.h"
 
 using namespace trix;
 
 TEST(CurveOrdinate, ReferenceLoadsLandNearTheirGridLines) {
-  const struct { double kg; float y; } cases[] = {
-      {0, 4950.0f},     {50, 4598.077f},  {100, 4246.154f}, {300, 2838.461f},
-      {500, 1430.769f}, {600, 726.923f},  {650, 375.0f},
+  const struct {
+    double kg;
+    float y;
+  } cases[] = {
+      {0, 4950.0f},     {50, 4598.077f}, {100, 4246.154f}, {300, 2838.461f},
+      {500, 1430.769f}, {600, 726.923f}, {650, 375.0f},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(curve::ordinate(c.kg), c.y) << c.kg << " kg";
   EXPECT_EQ(curve::ordinate(650), 375.0f);
@@ -21,8 +24,11 @@ TEST(CurveOrdinate, NoClampingAboveTheChart) {
 }
 
 TEST(CurvePlottedValue, RoundsToWholeKilogramsWithTiesToEven) {
-  const struct { const char* cell; const char* value; } cases[] = {
-      {"122,5", "122"}, {"123,5", "124"}, {"122,501", "123"}, {"100", "100"},
+  const struct {
+    const char* cell;
+    const char* value;
+  } cases[] = {
+      {"122,5", "122"}, {"123,5", "124"},   {"122,501", "123"}, {"100", "100"},
       {"0,4", "0"},     {"112,463", "112"}, {"1046,5", "1046"},
   };
   for (const auto& c : cases) {

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/grid.h"
 #include "reference_grid.h"
+
+#include "engine/grid.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr int kLastLoad = 50000;  // 500 kg
 // Counts in the order they are picked: counts up to 10 and beyond 10 mixed,
 // so that runs above 10 derive from maxima an earlier run left.
 constexpr std::array<int, 19> kCounts = {12, 5, 16, 1, 19, 10, 11, 3, 15, 7,
-                                         17, 2, 13, 9, 18, 4, 14, 6, 8};
+                                         17, 2, 13, 9, 18, 4,  14, 6, 8};
 
 // A load as typed: "0", "0,01", "0,1", "12,5", "500".
 std::string typedLoad(int hundredths) {
@@ -96,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Shards, GridDifferential, ::testing::Range(0, kShards))
 // Texts that read as the same loads but are not their canonical form, which
 // the long-series and Berger maxima compare against.
 TEST(GridDifferentialTexts, NonCanonicalLoadTextsGiveTheReferenceGrid) {
-  const char* const texts[] = {"100,0", "0100", "007,5", "500,0", "0,50", "12,", ",5",
-                               "00",    "0,0",  "0,00",  "10,0",  "050",  "1,10", "99,90",
+  const char* const texts[] = {"100,0", "0100", "007,5", "500,0", "0,50", "12,",   ",5",
+                               "00",    "0,0",  "0,00",  "10,0",  "050",  "1,10",  "99,90",
                                "0012",  "250,", "0,010", ",05",   "000",  "500,00"};
   trix::GridModel g;
   trix::reference::Grid ref;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
 #include <vector>
 
@@ -15,8 +14,8 @@ namespace {
 TEST(KeyFilter, AcceptsDigitsCommaAndPointOnly) {
   for (char32_t c : std::u32string(U"0123456789,.")) EXPECT_TRUE(acceptsTypedChar(c));
   // Backspace, Enter, Ctrl+C/X/V/Z, space, minus, letters, other separators.
-  for (char32_t c : {U'\b', U'\r', U'\x03', U'\x18', U'\x16', U'\x1a', U' ', U'-', U'a', U'E',
-                     U';', U'\u00e9', U'\u066b'})
+  for (char32_t c : {U'\b', U'\r', U'\x03', U'\x18', U'\x16', U'\x1a', U' ', U'-', U'a', U'E', U';',
+                     U'\u00e9', U'\u066b'})
     EXPECT_FALSE(acceptsTypedChar(c)) << static_cast<unsigned>(c);
   EXPECT_TRUE(isTypableLoad("123,45"));
   EXPECT_FALSE(isTypableLoad("123,456"));

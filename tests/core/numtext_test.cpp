@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <ostream>
-#include <vector>
-
 #include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
+#include <vector>
 
 #include "platform/dates.h"
 #include "platform/numtext.h"
@@ -52,28 +51,19 @@ TEST_P(ParseNumber, ReadsOrRejects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseNumber,
-    ::testing::Values(ParseCase{"Whole", "100", true, 100},
-                      ParseCase{"DecimalComma", "102,5", true, 102.5},
-                      ParseCase{"BlanksAround", "  12,5 ", true, 12.5},
-                      ParseCase{"Minus", "-3", true, -3},
-                      ParseCase{"Plus", "+4", true, 4},
-                      ParseCase{"LeadingComma", ",5", true, 0.5},
-                      ParseCase{"TrailingComma", "5,", true, 5},
-                      ParseCase{"LeadingZeros", "0100,0", true, 100},
-                      ParseCase{"ClosestDouble", "0,1", true, 0.1},
-                      ParseCase{"Empty", "", false, 0},
-                      ParseCase{"OnlyBlanks", "   ", false, 0},
-                      ParseCase{"LoneComma", ",", false, 0},
-                      ParseCase{"SignAlone", "-", false, 0},
-                      ParseCase{"SignAndComma", "-,", false, 0},
-                      ParseCase{"TwoCommas", "1,2,3", false, 0},
-                      ParseCase{"Point", "1.5", false, 0},
-                      ParseCase{"Exponent", "1e3", false, 0},
-                      ParseCase{"Letter", "12a", false, 0},
-                      ParseCase{"Word", "abc", false, 0},
-                      ParseCase{"TwoSigns", "--1", false, 0},
-                      ParseCase{"InnerBlank", "1 2", false, 0},
-                      ParseCase{"Overflow", kHugeNumber.c_str(), false, 0}),
+    ::testing::Values(
+        ParseCase{"Whole", "100", true, 100}, ParseCase{"DecimalComma", "102,5", true, 102.5},
+        ParseCase{"BlanksAround", "  12,5 ", true, 12.5}, ParseCase{"Minus", "-3", true, -3},
+        ParseCase{"Plus", "+4", true, 4}, ParseCase{"LeadingComma", ",5", true, 0.5},
+        ParseCase{"TrailingComma", "5,", true, 5}, ParseCase{"LeadingZeros", "0100,0", true, 100},
+        ParseCase{"ClosestDouble", "0,1", true, 0.1}, ParseCase{"Empty", "", false, 0},
+        ParseCase{"OnlyBlanks", "   ", false, 0}, ParseCase{"LoneComma", ",", false, 0},
+        ParseCase{"SignAlone", "-", false, 0}, ParseCase{"SignAndComma", "-,", false, 0},
+        ParseCase{"TwoCommas", "1,2,3", false, 0}, ParseCase{"Point", "1.5", false, 0},
+        ParseCase{"Exponent", "1e3", false, 0}, ParseCase{"Letter", "12a", false, 0},
+        ParseCase{"Word", "abc", false, 0}, ParseCase{"TwoSigns", "--1", false, 0},
+        ParseCase{"InnerBlank", "1 2", false, 0},
+        ParseCase{"Overflow", kHugeNumber.c_str(), false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FormatCase {
@@ -115,33 +105,32 @@ TEST_P(FormatNumber, Writes15SignificantDigitsThatReadBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatNumber,
-    ::testing::Values(FormatCase{"OneThird", 1.0 / 3, "0,333333333333333"},
-                      FormatCase{"TwoThirdsRoundsUp", 2.0 / 3, "0,666666666666667"},
-                      FormatCase{"SmallFraction", 0.0000751879699248120, "0,000075187969924812"},
-                      FormatCase{"BinaryNoiseDropped", 112.51100000000001, "112,511"},
-                      FormatCase{"Whole", 100, "100"},
-                      FormatCase{"Zero", 0, "0"},
-                      FormatCase{"NegativeZero", -0.0, "0"},
-                      FormatCase{"Negative", -2.5, "-2,5"},
-                      FormatCase{"Half", 0.5, "0,5"},
-                      FormatCase{"LargeNoExponent", 1e20, "100000000000000000000"},
-                      FormatCase{"LargeRounded", 123456789012345678.0, "123456789012346000"},
-                      FormatCase{"TinyNoExponent", 1.5e-7, "0,00000015"},
-                      FormatCase{"Unrounded", 100 / 0.898, "111,358574610245"},
-                      FormatCase{"TieToEvenDown", 123456789012344.5, "123456789012344"},
-                      FormatCase{"TieToEvenUp", 123456789012345.5, "123456789012346"},
-                      FormatCase{"RoundsUpToNextDecade", 999999999999999.9, "1000000000000000"},
-                      FormatCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(),
-                                 kSmallestText.c_str()},
-                      FormatCase{"LargestThatReadsBack", 1.797693134862315e308, kLargestText.c_str()},
-                      FormatCase{"LargestNegativeThatReadsBack", -1.797693134862315e308,
-                                 kLargestNegativeText.c_str()},
-                      FormatCase{"RoundsBeyondTheLargestDouble", 1.7976931348623151e308, nullptr},
-                      FormatCase{"LargestDouble", DBL_MAX, nullptr},
-                      FormatCase{"LowestDouble", -1.7976931348623157e308, nullptr},
-                      FormatCase{"Infinity", std::numeric_limits<double>::infinity(), nullptr},
-                      FormatCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), nullptr},
-                      FormatCase{"NaN", std::numeric_limits<double>::quiet_NaN(), nullptr}),
+    ::testing::Values(
+        FormatCase{"OneThird", 1.0 / 3, "0,333333333333333"},
+        FormatCase{"TwoThirdsRoundsUp", 2.0 / 3, "0,666666666666667"},
+        FormatCase{"SmallFraction", 0.0000751879699248120, "0,000075187969924812"},
+        FormatCase{"BinaryNoiseDropped", 112.51100000000001, "112,511"},
+        FormatCase{"Whole", 100, "100"}, FormatCase{"Zero", 0, "0"},
+        FormatCase{"NegativeZero", -0.0, "0"}, FormatCase{"Negative", -2.5, "-2,5"},
+        FormatCase{"Half", 0.5, "0,5"},
+        FormatCase{"LargeNoExponent", 1e20, "100000000000000000000"},
+        FormatCase{"LargeRounded", 123456789012345678.0, "123456789012346000"},
+        FormatCase{"TinyNoExponent", 1.5e-7, "0,00000015"},
+        FormatCase{"Unrounded", 100 / 0.898, "111,358574610245"},
+        FormatCase{"TieToEvenDown", 123456789012344.5, "123456789012344"},
+        FormatCase{"TieToEvenUp", 123456789012345.5, "123456789012346"},
+        FormatCase{"RoundsUpToNextDecade", 999999999999999.9, "1000000000000000"},
+        FormatCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(),
+                   kSmallestText.c_str()},
+        FormatCase{"LargestThatReadsBack", 1.797693134862315e308, kLargestText.c_str()},
+        FormatCase{"LargestNegativeThatReadsBack", -1.797693134862315e308,
+                   kLargestNegativeText.c_str()},
+        FormatCase{"RoundsBeyondTheLargestDouble", 1.7976931348623151e308, nullptr},
+        FormatCase{"LargestDouble", DBL_MAX, nullptr},
+        FormatCase{"LowestDouble", -1.7976931348623157e308, nullptr},
+        FormatCase{"Infinity", std::numeric_limits<double>::infinity(), nullptr},
+        FormatCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), nullptr},
+        FormatCase{"NaN", std::numeric_limits<double>::quiet_NaN(), nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // textValue and formatNumberInto take shortcuts; they must agree with reading
@@ -208,20 +197,19 @@ TEST_P(RoundTo, ProductRoundedHalfToEven) {
   EXPECT_EQ(roundTo(c.x, c.n), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RoundTo,
-    ::testing::Values(RoundCase{"TieDownToEvenZero", 0.0005, 3, 0},
-                      RoundCase{"TieUpToEvenSix", 0.0055, 3, 0.006},
-                      RoundCase{"ProductAboveTie", 100.0015, 3, 100.002},
-                      RoundCase{"ProductJustAboveTie", 2.0005, 3, 2.001},
-                      RoundCase{"HalfToTwo", 2.5, 0, 2},
-                      RoundCase{"HalfToFour", 3.5, 0, 4},
-                      RoundCase{"NegativeHalf", -2.5, 0, -2},
-                      RoundCase{"PlotHalfDown", 122.5, 0, 122},
-                      RoundCase{"PlotHalfUp", 123.5, 0, 124},
-                      RoundCase{"PlotAboveHalf", 122.501, 0, 123},
-                      RoundCase{"ThreeDecimals", 112.51117, 3, 112.511}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RoundTo,
+                         ::testing::Values(RoundCase{"TieDownToEvenZero", 0.0005, 3, 0},
+                                           RoundCase{"TieUpToEvenSix", 0.0055, 3, 0.006},
+                                           RoundCase{"ProductAboveTie", 100.0015, 3, 100.002},
+                                           RoundCase{"ProductJustAboveTie", 2.0005, 3, 2.001},
+                                           RoundCase{"HalfToTwo", 2.5, 0, 2},
+                                           RoundCase{"HalfToFour", 3.5, 0, 4},
+                                           RoundCase{"NegativeHalf", -2.5, 0, -2},
+                                           RoundCase{"PlotHalfDown", 122.5, 0, 122},
+                                           RoundCase{"PlotHalfUp", 123.5, 0, 124},
+                                           RoundCase{"PlotAboveHalf", 122.501, 0, 123},
+                                           RoundCase{"ThreeDecimals", 112.51117, 3, 112.511}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dates, FrenchNamesAndLeadingZeros) {
   EXPECT_EQ(trix::formatFrenchDate(2006, 12, 5), "mardi 05 décembre 2006");

@@ -26,8 +26,10 @@ std::optional<double> parseNumber(std::string_view text) {
   const std::string_view body = text.substr(b, e - b);
   int digits = 0, commas = 0;
   for (const char c : body) {
-    if (c >= '0' && c <= '9') ++digits;
-    else if (c != ',' || ++commas > 1) return std::nullopt;
+    if (c >= '0' && c <= '9')
+      ++digits;
+    else if (c != ',' || ++commas > 1)
+      return std::nullopt;
   }
   if (digits == 0) return std::nullopt;
 
@@ -137,7 +139,8 @@ class Run {
 
     if (R < 11) {
       put(1, 1, W / (1.0278 - R * 0.0278));
-      g_.title = "Tableau des estimations mathématiques du Maxi Théorique (11 formules en application)";
+      g_.title =
+          "Tableau des estimations mathématiques du Maxi Théorique (11 formules en application)";
       g_.titleRed = false;
       g_.titleBold = false;
       g_.overlayVisible = false;
@@ -200,8 +203,10 @@ class Run {
   void mark(int f) {
     const int n = Grid::rows(f);
     for (int k = 1; k <= n; ++k) g_.cell(f, k).highlighted = false;
-    if (r_ <= n) g_.cell(f, r_).highlighted = true;
-    else if (n == 10 || n == 15) g_.cell(f, n).highlighted = true;
+    if (r_ <= n)
+      g_.cell(f, r_).highlighted = true;
+    else if (n == 10 || n == 15)
+      g_.cell(f, n).highlighted = true;
   }
 
   Grid& g_;

@@ -28,7 +28,8 @@ struct Grid {
   void reset();
 
   std::array<std::array<Cell, kMaxReps + 1>, kFormulaCount + 1> cells{};
-  std::string title{"Tableau des estimations mathématiques du Maxi Théorique (13 formules en application)"};
+  std::string title{
+      "Tableau des estimations mathématiques du Maxi Théorique (13 formules en application)"};
   bool titleRed = false;
   bool titleBold = false;
   bool overlayVisible = false;

@@ -5,21 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/cups/cups_print_service.h"
 
@@ -42,8 +41,9 @@ int probe() {
   std::thread([&] { lookup = service->defaultPrinter(attempt); }).join();
   Outcome o = lookup.failure;
   if (lookup.printer)
-    std::thread([&] { o = service->submit(*lookup.printer, "%PDF-1.4\n%%EOF\n", "essai", attempt); })
-        .join();
+    std::thread([&] {
+      o = service->submit(*lookup.printer, "%PDF-1.4\n%%EOF\n", "essai", attempt);
+    }).join();
   std::printf("outcome %d %d\n", static_cast<int>(o.status), static_cast<int>(o.refusal));
   return 0;
 }
@@ -83,18 +83,22 @@ class PrivateServer {
     dir_ = name;
     for (const char* d : {"state", "cache", "spool", "tmp"}) fs::create_directory(dir_ / d);
     port_ = freePort();
-    std::ofstream(dir_ / "cupsd.conf") << "Listen 127.0.0.1:" << port_ << "\n"
-        "LogLevel warn\nWebInterface No\nBrowsing Off\nDefaultAuthType Basic\n"
-        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-        "<Policy default>\n"
-        "  <Limit Create-Job Print-Job Print-URI Validate-Job Send-Document>\n"
-        "    AuthType Basic\n    Require valid-user\n    Order deny,allow\n  </Limit>\n"
-        "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
-        "</Policy>\n";
+    std::ofstream(dir_ / "cupsd.conf")
+        << "Listen 127.0.0.1:" << port_
+        << "\n"
+           "LogLevel warn\nWebInterface No\nBrowsing Off\nDefaultAuthType Basic\n"
+           "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+           "<Policy default>\n"
+           "  <Limit Create-Job Print-Job Print-URI Validate-Job Send-Document>\n"
+           "    AuthType Basic\n    Require valid-user\n    Order deny,allow\n  </Limit>\n"
+           "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+           "</Policy>\n";
     std::ofstream files(dir_ / "cups-files.conf");
     files << "ServerRoot " << dir_.string() << "\n";
-    for (const auto& [key, sub] : {std::pair{"StateDir", "state"}, {"CacheDir", "cache"},
-                                   {"RequestRoot", "spool"}, {"TempDir", "tmp"}})
+    for (const auto& [key, sub] : {std::pair{"StateDir", "state"},
+                                   {"CacheDir", "cache"},
+                                   {"RequestRoot", "spool"},
+                                   {"TempDir", "tmp"}})
       files << key << " " << (dir_ / sub).string() << "\n";
     files << "ErrorLog " << (dir_ / "error_log").string() << "\nAccessLog "
           << (dir_ / "access_log").string() << "\nPageLog " << (dir_ / "page_log").string()

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QTest>
 
-#include "ui/toolkit/twips.h"
 #include "ui/shell/about_window.h"
+#include "ui/toolkit/twips.h"
 
 using namespace trix;
 

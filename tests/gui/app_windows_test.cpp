@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QApplication>
-#include <functional>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QScreen>
+#include <functional>
 
+#include "app/app_windows.h"
+#include "tests/gui/fake_print_system.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
-#include "tests/gui/fake_print_system.h"
 #include "ui/print/sheet_printer.h"
 #include "ui/shell/about_window.h"
-#include "app/app_windows.h"
 #include "ui/shell/image_button.h"
 #include "ui/shell/notice_window.h"
 
@@ -138,9 +138,9 @@ TEST(AppWindows, AnOpenWindowIsBroughtToTheFrontAsTheUserLeftIt) {
               c.transient ? main->windowHandle() : nullptr);
     EXPECT_EQ(opened->windowType(), c.transient ? Qt::Dialog : Qt::Window);
     if (!c.transient) {  // beside the main window, where the screen leaves room
-      EXPECT_EQ(opened->pos(), FramedWindow::placeBeside(main->screen()->availableGeometry(),
-                                                         main->frameGeometry(),
-                                                         opened->frameGeometry().size()));
+      EXPECT_EQ(opened->pos(),
+                FramedWindow::placeBeside(main->screen()->availableGeometry(),
+                                          main->frameGeometry(), opened->frameGeometry().size()));
     }
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));

@@ -5,13 +5,13 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <vector>
-#include <algorithm>
 
-#include "engine/formulas.h"
-#include "ui/toolkit/style.h"
 #include "ui/main/formula_captions.h"
+#include "ui/toolkit/style.h"
+#include "engine/formulas.h"
 
 using namespace trix;
 
@@ -41,9 +41,9 @@ struct Captions {
   for (const QString& line : l->property("text").toString().split(QLatin1Char('\n'))) {
     const qreal needed = std::max(m.horizontalAdvance(line), m.boundingRect(line).width());
     if (needed > l->width())
-      return ::testing::AssertionFailure() << l->objectName().toStdString() << " \""
-                                           << line.toStdString() << "\" needs " << needed
-                                           << " px in " << l->width();
+      return ::testing::AssertionFailure()
+             << l->objectName().toStdString() << " \"" << line.toStdString() << "\" needs "
+             << needed << " px in " << l->width();
   }
   return ::testing::AssertionSuccess();
 }
@@ -137,14 +137,14 @@ TEST(Captions, WidenedLabelsLeaveEachClickToTheCaptionWhoseBoxHoldsIt) {
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString& line = lines[i];
     if (text.mid(at, line.size()) != line || line.contains(QLatin1Char('\n')))
-      return ::testing::AssertionFailure() << "line " << i << " \"" << line.toStdString()
-                                           << "\" is not the text at " << at;
+      return ::testing::AssertionFailure()
+             << "line " << i << " \"" << line.toStdString() << "\" is not the text at " << at;
     at += line.size();
     if (at == text.size()) break;
     const QChar cut = text[at];
     if (cut != QLatin1Char(' ') && cut != QLatin1Char('\n'))
-      return ::testing::AssertionFailure() << "line " << i << " ends inside a word: \""
-                                           << line.toStdString() << "\"";
+      return ::testing::AssertionFailure()
+             << "line " << i << " ends inside a word: \"" << line.toStdString() << "\"";
     ++at;
   }
   if (at != text.size()) return ::testing::AssertionFailure() << "text left over at " << at;
@@ -170,8 +170,10 @@ TEST(Captions, AMarkedCaptionKeepsItsNeighboursClear) {
         std::vector<int> red, black;
         for (int x = 0; x < img.width(); ++x) {
           const QColor px = img.pixelColor(x, y);
-          if (px.red() - px.green() > 50) red.push_back(x);
-          else if (std::max({px.red(), px.green(), px.blue()}) < 200) black.push_back(x);
+          if (px.red() - px.green() > 50)
+            red.push_back(x);
+          else if (std::max({px.red(), px.green(), px.blue()}) < 200)
+            black.push_back(x);
         }
         for (const int r : red)
           for (const int b : black) closest = std::min(closest, std::abs(r - b) - 1);

@@ -35,8 +35,8 @@ struct Line {
 };
 
 std::vector<Line> chartLines() {
-  std::vector<Line> lines{{"Line13", true, 120, true}, {"Line2", true, 4920, true},
-                          {"Line3", false, 1080, true}};
+  std::vector<Line> lines{
+      {"Line13", true, 120, true}, {"Line2", true, 4920, true}, {"Line3", false, 1080, true}};
   for (int i = 0; i < 13; ++i) lines.push_back({"horizontal grid", true, 380 + 350 * i, false});
   for (int n = 2; n <= 10; ++n)
     lines.push_back({"vertical grid", false, 1080 + 600 * (n - 1), false});
@@ -90,8 +90,8 @@ TEST(ChartPixels, AxesAndGridShowExactlyTheirSchemeColourOnWholeDevicePixels) {
       const int expected = ratio == 1.5 ? -1 : static_cast<int>(ratio);
       int thicknessAt15 = -1;
       for (const Line& l : chartLines()) {
-        SCOPED_TRACE(testing::Message() << s.option << " at ratio " << ratio << ": " << l.name
-                                        << " at " << l.at);
+        SCOPED_TRACE(testing::Message()
+                     << s.option << " at ratio " << ratio << ": " << l.name << " at " << l.at);
         const std::vector<int> bands = exactBands(image, ratio, l, l.axis ? s.axes : s.grid);
         ASSERT_FALSE(bands.empty());
         EXPECT_EQ(bands.back() - bands.front() + 1, static_cast<int>(bands.size()));  // one run

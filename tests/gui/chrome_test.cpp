@@ -3,18 +3,18 @@
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyleHints>
-#include <vector>
 #include <QSignalSpy>
-#include <optional>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
+#include <optional>
+#include <vector>
 
-#include "ui/toolkit/twips.h"
+#include "tests/gui/test_access.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/framed_window.h"
 #include "ui/shell/image_button.h"
-#include "tests/gui/test_access.h"
+#include "ui/toolkit/twips.h"
 
 using namespace trix;
 
@@ -93,31 +93,63 @@ TEST_F(ChromeFixture, StripAsksTheWindowManagerOnlyPastTheDragDistance) {
     const char* what;
     bool managerMoves;  // whether the window manager takes the move over
     std::vector<Step> steps;
-    int asked;      // requests to the window manager
-    QPoint moved;   // by the program
+    int asked;     // requests to the window manager
+    QPoint moved;  // by the program
   } cases[] = {
-      {"tap", true, {{Press, {}, Qt::LeftButton, left}, {Release, {}, Qt::LeftButton, none}}, 0, {}},
-      {"small move", true,
-       {{Press, {}, Qt::LeftButton, left}, {Move, {1, 1}, Qt::NoButton, left},
+      {"tap",
+       true,
+       {{Press, {}, Qt::LeftButton, left}, {Release, {}, Qt::LeftButton, none}},
+       0,
+       {}},
+      {"small move",
+       true,
+       {{Press, {}, Qt::LeftButton, left},
+        {Move, {1, 1}, Qt::NoButton, left},
         {Move, {d / 2, d - d / 2 - 1}, Qt::NoButton, left},
-        {Release, {d / 2, d - d / 2 - 1}, Qt::LeftButton, none}}, 0, {}},
-      {"long move, the manager takes it", true,
-       {{Press, {}, Qt::LeftButton, left}, {Move, {1, 0}, Qt::NoButton, left},
-        {Move, {d, 1}, Qt::NoButton, left}, {Move, {d + 30, 12}, Qt::NoButton, left}}, 1, {}},
-      {"long move, by hand where the manager refuses", false,
-       {{Press, {}, Qt::LeftButton, left}, {Move, {0, -d}, Qt::NoButton, left},
-        {Move, {40, -25}, Qt::NoButton, left}, {Release, {40, -25}, Qt::LeftButton, none},
-        {Move, {90, 90}, Qt::NoButton, none}}, 1, {40, -25}},
-      {"another button released before the distance", false,
-       {{Press, {}, Qt::LeftButton, left}, {Press, {}, Qt::RightButton, both},
-        {Release, {}, Qt::RightButton, left}, {Move, {40, 0}, Qt::NoButton, left}}, 0, {}},
-      {"another button released during a drag by hand", false,
-       {{Press, {}, Qt::LeftButton, left}, {Move, {30, 0}, Qt::NoButton, left},
-        {Press, {30, 0}, Qt::RightButton, both}, {Release, {30, 0}, Qt::RightButton, left},
-        {Move, {80, 0}, Qt::NoButton, left}}, 1, {30, 0}},
-      {"right button alone", true,
-       {{Press, {}, Qt::RightButton, Qt::RightButton}, {Move, {40, 0}, Qt::NoButton, Qt::RightButton},
-        {Release, {40, 0}, Qt::RightButton, none}}, 0, {}},
+        {Release, {d / 2, d - d / 2 - 1}, Qt::LeftButton, none}},
+       0,
+       {}},
+      {"long move, the manager takes it",
+       true,
+       {{Press, {}, Qt::LeftButton, left},
+        {Move, {1, 0}, Qt::NoButton, left},
+        {Move, {d, 1}, Qt::NoButton, left},
+        {Move, {d + 30, 12}, Qt::NoButton, left}},
+       1,
+       {}},
+      {"long move, by hand where the manager refuses",
+       false,
+       {{Press, {}, Qt::LeftButton, left},
+        {Move, {0, -d}, Qt::NoButton, left},
+        {Move, {40, -25}, Qt::NoButton, left},
+        {Release, {40, -25}, Qt::LeftButton, none},
+        {Move, {90, 90}, Qt::NoButton, none}},
+       1,
+       {40, -25}},
+      {"another button released before the distance",
+       false,
+       {{Press, {}, Qt::LeftButton, left},
+        {Press, {}, Qt::RightButton, both},
+        {Release, {}, Qt::RightButton, left},
+        {Move, {40, 0}, Qt::NoButton, left}},
+       0,
+       {}},
+      {"another button released during a drag by hand",
+       false,
+       {{Press, {}, Qt::LeftButton, left},
+        {Move, {30, 0}, Qt::NoButton, left},
+        {Press, {30, 0}, Qt::RightButton, both},
+        {Release, {30, 0}, Qt::RightButton, left},
+        {Move, {80, 0}, Qt::NoButton, left}},
+       1,
+       {30, 0}},
+      {"right button alone",
+       true,
+       {{Press, {}, Qt::RightButton, Qt::RightButton},
+        {Move, {40, 0}, Qt::NoButton, Qt::RightButton},
+        {Release, {40, 0}, Qt::RightButton, none}},
+       0,
+       {}},
   };
   const QPoint grab(200, 20);
   for (const Case& c : cases) {
@@ -204,25 +236,48 @@ TEST(FramedWindow, OpensBesideItsOpenerWhereThereIsRoom) {
     QPoint at;
     int covers;  // px of the opener's width under the window
   } cases[] = {
-      {"2560 wide: room on the right", {0, 0, 2560, 1440}, centred({0, 0, 2560, 1440}),
-       {1710, 453}, 0},
-      {"1920 wide: 530 px each side, against the left edge", {0, 0, 1920, 1080},
-       centred({0, 0, 1920, 1080}), {0, 273}, 49},
-      {"1600 wide, below a panel", {0, 24, 1600, 976}, centred({0, 24, 1600, 976}), {0, 245},
-       209},
-      {"dragged right: room on the left only", {0, 0, 1920, 1080}, {1200, 100, 860, 534},
-       {1200 - 579, 100}, 0},
+      {"2560 wide: room on the right",
+       {0, 0, 2560, 1440},
+       centred({0, 0, 2560, 1440}),
+       {1710, 453},
+       0},
+      {"1920 wide: 530 px each side, against the left edge",
+       {0, 0, 1920, 1080},
+       centred({0, 0, 1920, 1080}),
+       {0, 273},
+       49},
+      {"1600 wide, below a panel", {0, 24, 1600, 976}, centred({0, 24, 1600, 976}), {0, 245}, 209},
+      {"dragged right: room on the left only",
+       {0, 0, 1920, 1080},
+       {1200, 100, 860, 534},
+       {1200 - 579, 100},
+       0},
       {"dragged left: room on the right", {0, 0, 1920, 1080}, {10, 100, 860, 534}, {870, 100}, 0},
-      {"near the bottom: raised to stay inside", {0, 0, 2560, 1440}, {100, 1000, 860, 534},
-       {960, 1440 - 552}, 0},
-      {"above the top: lowered into the area", {0, 30, 2560, 1410}, {100, -50, 860, 534},
-       {960, 30}, 0},
-      {"dragged off to the right: still inside", {0, 0, 1920, 1080}, {1800, 100, 860, 534},
-       {1800 - 579, 100}, 0},
-      {"dragged off to the left: at the left edge", {0, 0, 1920, 1080}, {-900, 100, 860, 534},
-       {0, 100}, 0},
-      {"second screen to the right", {1920, 0, 2560, 1440}, centred({1920, 0, 2560, 1440}),
-       {1920 + 1710, 453}, 0},
+      {"near the bottom: raised to stay inside",
+       {0, 0, 2560, 1440},
+       {100, 1000, 860, 534},
+       {960, 1440 - 552},
+       0},
+      {"above the top: lowered into the area",
+       {0, 30, 2560, 1410},
+       {100, -50, 860, 534},
+       {960, 30},
+       0},
+      {"dragged off to the right: still inside",
+       {0, 0, 1920, 1080},
+       {1800, 100, 860, 534},
+       {1800 - 579, 100},
+       0},
+      {"dragged off to the left: at the left edge",
+       {0, 0, 1920, 1080},
+       {-900, 100, 860, 534},
+       {0, 100},
+       0},
+      {"second screen to the right",
+       {1920, 0, 2560, 1440},
+       centred({1920, 0, 2560, 1440}),
+       {1920 + 1710, 453},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -252,7 +307,8 @@ class MadeAt : public QObject {
 // place, and open drop-downs and menus off the window.
 TEST(FramedWindow, TheNativeWindowIsMadeInItsPlace) {
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  const QPoint centred = *FramedWindow::placeIn(area, QSize(860, 534), FramedWindow::Placement::Centred);
+  const QPoint centred =
+      *FramedWindow::placeIn(area, QSize(860, 534), FramedWindow::Placement::Centred);
   ASSERT_NE(centred, QPoint(0, 0));
   for (const bool ahead : {false, true}) {
     SCOPED_TRACE(ahead ? "made ahead of the show" : "made by the show");

@@ -45,27 +45,35 @@ void expectRings(const QImage& img, const QRect& device, int width, const Side (
       for (int depth = 0; depth <= width * static_cast<int>(side.rings.size()); ++depth) {
         QPoint at;
         switch (side.name[0]) {
-          case 'l': at = {device.left() + depth, along}; break;
-          case 'r': at = {device.right() - depth, along}; break;
-          case 't': at = {along, device.top() + depth}; break;
-          default: at = {along, device.bottom() - depth}; break;
+          case 'l':
+            at = {device.left() + depth, along};
+            break;
+          case 'r':
+            at = {device.right() - depth, along};
+            break;
+          case 't':
+            at = {along, device.top() + depth};
+            break;
+          default:
+            at = {along, device.bottom() - depth};
+            break;
         }
         const size_t ring = static_cast<size_t>(depth / width);
         const QRgb seen = rgb(img, at.x(), at.y());
-        const bool ok = ring < side.rings.size()
-                            ? seen == (side.rings[ring] & 0xFFFFFF)
-                            : qAlpha(img.pixel(at)) == 255 && seen != (side.rings.back() & 0xFFFFFF);
+        const bool ok = ring < side.rings.size() ? seen == (side.rings[ring] & 0xFFFFFF)
+                                                 : qAlpha(img.pixel(at)) == 255 &&
+                                                       seen != (side.rings.back() & 0xFFFFFF);
         if (!ok && ++mismatches <= 3)
-          ADD_FAILURE() << "at " << at.x() << "," << at.y() << " (depth " << depth << "): "
-                        << std::hex << seen;
+          ADD_FAILURE() << "at " << at.x() << "," << at.y() << " (depth " << depth
+                        << "): " << std::hex << seen;
       }
     }
   }
 }
 
 void expectOutline(const QImage& img, const QRect& device, int width, QRgb colour) {
-  const Side sides[4] = {{"left", {colour}}, {"right", {colour}}, {"top", {colour}},
-                         {"bottom", {colour}}};
+  const Side sides[4] = {
+      {"left", {colour}}, {"right", {colour}}, {"top", {colour}}, {"bottom", {colour}}};
   expectRings(img, device, width, sides);
 }
 
@@ -84,9 +92,11 @@ TEST(DevicePixels, WindowBordersAreWholeAndEvenOnEverySide) {
   ASSERT_TRUE(expanded.expanded());
   GraphWindow graph(main.cellReader());
   NoticeWindow notice;
-  const std::pair<const char*, QWidget*> windows[] = {
-      {"main", &main}, {"about", &about}, {"about, expanded", &expanded},
-      {"graph", &graph}, {"notice", &notice}};
+  const std::pair<const char*, QWidget*> windows[] = {{"main", &main},
+                                                      {"about", &about},
+                                                      {"about, expanded", &expanded},
+                                                      {"graph", &graph},
+                                                      {"notice", &notice}};
   for (const auto& [name, window] : windows) {
     for (const qreal ratio : test::kRatios) {
       SCOPED_TRACE(testing::Message() << name << " at " << ratio);
@@ -131,10 +141,12 @@ TEST_F(ComputedMain, TheOverlayOutlineIsWholeOnEverySide) {
 TEST_F(ComputedMain, CellFramesAreEvenOnEverySide) {
   const QRgb shadow = qRgb(128, 128, 128), dark = qRgb(64, 64, 64), white = qRgb(255, 255, 255),
              light = qRgb(212, 208, 200), black = qRgb(0, 0, 0);
-  const Side sunken[4] = {{"left", {shadow, dark}}, {"top", {shadow, dark}},
-                          {"right", {white, light}}, {"bottom", {white, light}}};
-  const Side flat[4] = {{"left", {black}}, {"top", {black}}, {"right", {black}},
-                        {"bottom", {black}}};
+  const Side sunken[4] = {{"left", {shadow, dark}},
+                          {"top", {shadow, dark}},
+                          {"right", {white, light}},
+                          {"bottom", {white, light}}};
+  const Side flat[4] = {
+      {"left", {black}}, {"top", {black}}, {"right", {black}}, {"bottom", {black}}};
   const QPoint cells[] = {{11, 1}, {11, 19}, {13, 15}, {12, 10}, {3, 6}};
   QWidget* client = w.client();
   for (const bool isSunken : {true, false}) {
@@ -142,8 +154,8 @@ TEST_F(ComputedMain, CellFramesAreEvenOnEverySide) {
     for (const qreal ratio : test::kRatios) {
       const QImage img = test::renderAt(&w, ratio);
       for (const QPoint fk : cells) {
-        SCOPED_TRACE(testing::Message() << (isSunken ? "sunken" : "flat") << " cell "
-                                        << fk.x() << "/" << fk.y() << " at " << ratio);
+        SCOPED_TRACE(testing::Message() << (isSunken ? "sunken" : "flat") << " cell " << fk.x()
+                                        << "/" << fk.y() << " at " << ratio);
         const QRect cell = w.grid().cell(fk.x(), fk.y())->geometry();
         const QRect logical(client->mapTo(&w, cell.topLeft()), cell.size());
         expectRings(img, onDevice(logical, ratio), lineWidth(ratio), isSunken ? sunken : flat);

@@ -21,13 +21,41 @@ using namespace trix;
 namespace {
 
 // Qt's English defaults that a French user must never see.
-const QStringList kEnglish = {
-    "Yes",     "No",       "Cancel",    "Save",        "Open",       "Close",
-    "Apply",   "Discard",  "Undo",      "Redo",        "Cut",        "Copy",
-    "Paste",   "Delete",   "Select All", "Look in:",   "File name:", "Files of type:",
-    "Back",    "Forward",  "Parent Directory", "Create New Folder", "List View",
-    "Detail View", "Name", "Size",      "Type",        "Date Modified", "Show Details...",
-    "Help",    "Abort",    "Retry",     "Ignore",      "Yes to All", "No to All"};
+const QStringList kEnglish = {"Yes",
+                              "No",
+                              "Cancel",
+                              "Save",
+                              "Open",
+                              "Close",
+                              "Apply",
+                              "Discard",
+                              "Undo",
+                              "Redo",
+                              "Cut",
+                              "Copy",
+                              "Paste",
+                              "Delete",
+                              "Select All",
+                              "Look in:",
+                              "File name:",
+                              "Files of type:",
+                              "Back",
+                              "Forward",
+                              "Parent Directory",
+                              "Create New Folder",
+                              "List View",
+                              "Detail View",
+                              "Name",
+                              "Size",
+                              "Type",
+                              "Date Modified",
+                              "Show Details...",
+                              "Help",
+                              "Abort",
+                              "Retry",
+                              "Ignore",
+                              "Yes to All",
+                              "No to All"};
 
 // A text as the user reads it: without its mnemonic marker and shortcut.
 QString shown(QString text) {
@@ -53,7 +81,8 @@ QStringList visibleTexts(const QWidget* window) {
 
 void expectFrench(const QStringList& texts, const char* where) {
   ASSERT_FALSE(texts.isEmpty()) << where;
-  for (const QString& t : texts) EXPECT_FALSE(kEnglish.contains(t)) << where << ": " << t.toStdString();
+  for (const QString& t : texts)
+    EXPECT_FALSE(kEnglish.contains(t)) << where << ": " << t.toStdString();
 }
 
 // Runs `open` (which blocks in a modal dialog) and checks the texts of the
@@ -73,13 +102,18 @@ void checkModal(const std::function<void()>& open, const char* where) {
 
 TEST(French, StockDialogsAndMenusSpeakFrench) {
   const PrintServices print = PrintServices::system();
-  checkModal([&] { print.offerPdf(nullptr, "Voulez-vous enregistrer la page dans un fichier PDF ?"); },
-             "proposition du PDF");
+  checkModal(
+      [&] { print.offerPdf(nullptr, "Voulez-vous enregistrer la page dans un fichier PDF ?"); },
+      "proposition du PDF");
   checkModal([&] { print.choosePdfFile(nullptr, "trix.pdf"); }, "enregistrement du PDF");
-  checkModal([&] { print.tell(nullptr, "Le fichier PDF n'a pas pu être enregistré : disque plein."); },
-             "échec du PDF");
-  checkModal([] { showMessageBox(nullptr, Message{"Nananananan !!", "Limite de poids dépassée"}); },
-             "message du plafond");
+  checkModal(
+      [&] { print.tell(nullptr, "Le fichier PDF n'a pas pu être enregistré : disque plein."); },
+      "échec du PDF");
+  checkModal(
+      [] {
+        showMessageBox(nullptr, Message{"Nananananan !!", "Limite de poids dépassée"});
+      },
+      "message du plafond");
 
   // The right-click menus of the load field and of a result cell.
   MainWindow w;

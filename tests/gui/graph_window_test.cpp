@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <map>
 
-#include "engine/curve.h"
-#include "engine/formulas.h"
-#include "ui/toolkit/twips.h"
+#include "tests/gui/test_access.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shell/image_button.h"
-#include "tests/gui/test_access.h"
+#include "ui/toolkit/twips.h"
+#include "engine/curve.h"
+#include "engine/formulas.h"
 
 using namespace trix;
 
@@ -34,7 +34,9 @@ struct Cells {
     for (const char* t : rows) texts[f * 100 + k++] = QString::fromUtf8(t);
   }
   CellReader reader() {
-    return [this](int f, int row) { return texts.count(f * 100 + row) ? texts[f * 100 + row] : QString(); };
+    return [this](int f, int row) {
+      return texts.count(f * 100 + row) ? texts[f * 100 + row] : QString();
+    };
   }
 };
 
@@ -62,7 +64,9 @@ struct GraphFixture : ::testing::Test {
   void release(const QString& name, Qt::MouseButton b = Qt::LeftButton) {
     QTest::mouseRelease(find(name), b, {}, QPoint(5, 5));
   }
-  void click(const QString& name) { QTest::mouseClick(find(name), Qt::LeftButton, {}, QPoint(5, 5)); }
+  void click(const QString& name) {
+    QTest::mouseClick(find(name), Qt::LeftButton, {}, QPoint(5, 5));
+  }
   void plot(int f, Qt::MouseButton b = Qt::LeftButton) {
     press(QStringLiteral("Command%1").arg(f), b);
     release(QStringLiteral("Command%1").arg(f), b);
@@ -111,19 +115,20 @@ TEST_F(GraphFixture, FormulaButtonPlotsRoundedCellsOnThePress) {
   cells.setColumn(2, {"122,5", "123,5", "122,501", "100", "0", "650", "600", "500", "300", "50"});
   press("Command2");
   EXPECT_FALSE(TestAccess::releasedFace(*find<ImageButton>("Command2"))->isVisible());
-  EXPECT_EQ(values(), QStringList({"122", "124", "123", "100", "0", "650", "600", "500", "300", "50"}));
+  EXPECT_EQ(values(),
+            QStringList({"122", "124", "123", "100", "0", "650", "600", "500", "300", "50"}));
   EXPECT_EQ(window->curveTitle(), "Courbe de la formule de Epley");
   release("Command2");
   EXPECT_TRUE(TestAccess::releasedFace(*find<ImageButton>("Command2"))->isVisible());
 
   const auto ends = segmentEnds(*window);
-  EXPECT_EQ(ends[0].first, curve::ordinate(122));   // Trait02 from point 1
+  EXPECT_EQ(ends[0].first, curve::ordinate(122));  // Trait02 from point 1
   EXPECT_EQ(ends[0].second, curve::ordinate(124));
-  EXPECT_EQ(ends[2].second, 4246.154f);             // Trait04 ends at 100 kg
-  EXPECT_EQ(ends[3].second, 4950.0f);               // Trait05 ends at 0 kg
-  EXPECT_EQ(ends[4].first, 4950.0f);                // Trait06 starts there
-  EXPECT_EQ(ends[4].second, 375.0f);                // 650 kg
-  EXPECT_EQ(ends[8].second, curve::ordinate(50));   // Trait10 ends at point 10
+  EXPECT_EQ(ends[2].second, 4246.154f);            // Trait04 ends at 100 kg
+  EXPECT_EQ(ends[3].second, 4950.0f);              // Trait05 ends at 0 kg
+  EXPECT_EQ(ends[4].first, 4950.0f);               // Trait06 starts there
+  EXPECT_EQ(ends[4].second, 375.0f);               // 650 kg
+  EXPECT_EQ(ends[8].second, curve::ordinate(50));  // Trait10 ends at point 10
   for (int i = 0; i + 1 < 9; ++i) EXPECT_EQ(ends[i].second, ends[i + 1].first) << "gap at " << i;
 }
 
@@ -159,7 +164,8 @@ TEST_F(GraphFixture, CellsThatAreNotNumbersLeaveThePlotAndTitle) {
 }
 
 TEST_F(GraphFixture, LoadsAbove703KgRunOutOfTheChartWithoutHarm) {
-  cells.setColumn(11, {"1046,3", "986,6", "947,9", "921,8", "703,2", "703,4", "600", "500", "400", "300"});
+  cells.setColumn(
+      11, {"1046,3", "986,6", "947,9", "921,8", "703,2", "703,4", "600", "500", "400", "300"});
   plot(11);
   const auto ends = segmentEnds(*window);
   EXPECT_LT(ends[0].first, 0.0f);

@@ -15,10 +15,10 @@
 #include <QTextFrame>
 #include <QTextTable>
 
-#include "engine/formulas.h"
+#include "tests/gui/test_access.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
-#include "tests/gui/test_access.h"
+#include "engine/formulas.h"
 
 using namespace trix;
 
@@ -30,9 +30,9 @@ namespace {
 
 // The column headers as the captions read, in screen order.
 QStringList expectedHeaders() {
-  return {"Séries Longues", "BRYZCKI", "EPLEY", "LANDER", "NSCA squat", "NSCA bench",
-          "NSCA deadlift", "Thimonier", "M et R - H", "M et R - B", "Berger", "Pessimiste",
-          "Coach en ligne"};
+  return {"Séries Longues", "BRYZCKI",       "EPLEY",         "LANDER",     "NSCA squat",
+          "NSCA bench",     "NSCA deadlift", "Thimonier",     "M et R - H", "M et R - B",
+          "Berger",         "Pessimiste",    "Coach en ligne"};
 }
 
 // An HTML table as a spreadsheet reads it: the texts and the weight of each cell.

@@ -6,12 +6,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ui/toolkit/twips.h"
+#include "tests/gui/test_access.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
-#include "tests/gui/test_access.h"
+#include "ui/toolkit/twips.h"
 
 using namespace trix;
 

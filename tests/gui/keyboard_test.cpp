@@ -13,12 +13,12 @@
 
 #include "app/app_windows.h"
 #include "tests/gui/fake_print_system.h"
+#include "tests/gui/test_access.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/image_button.h"
-#include "tests/gui/test_access.h"
 
 using namespace trix;
 
@@ -71,7 +71,8 @@ TEST_F(Keyboard, TabGoesThroughTheMainWindowInReadingOrder) {
   }
   EXPECT_EQ(seen, expected);
   press(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_TRUE(focusName().startsWith("Rst")) << "back to the grid, not " << focusName().toStdString();
+  EXPECT_TRUE(focusName().startsWith("Rst"))
+      << "back to the grid, not " << focusName().toStdString();
 }
 
 TEST_F(Keyboard, ADisabledButtonIsLeftOutOfTheCycle) {
@@ -107,7 +108,8 @@ TEST_F(Keyboard, SpaceAndEnterActAsAClickOnEveryKindOfButton) {
   auto* epley = in(main, "Label14");
   epley->setFocus();
   press(epley, Qt::Key_Return);
-  EXPECT_TRUE(in<QLabel>(main, "Infos")->text().startsWith("Il y a aussi la formule de Boyd Epley"));
+  EXPECT_TRUE(
+      in<QLabel>(main, "Infos")->text().startsWith("Il y a aussi la formule de Boyd Epley"));
 
   // Enter on "?" opens the about window.
   auto* help = in(main, "Moa");
@@ -241,13 +243,15 @@ TEST_F(Keyboard, ScreenReadersGetANameAndARoleForEveryElement) {
       EXPECT_EQ(in(r.window, r.name)->accessibleName(), QString::fromUtf8(r.accessibleName));
       const auto labels = a->relations(QAccessible::Label);
       ASSERT_EQ(labels.size(), 1);
-      EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Combien de reps avez-vous effectuées ?");
+      EXPECT_EQ(labels.front().first->text(QAccessible::Name),
+                "Combien de reps avez-vous effectuées ?");
       continue;
     }
     EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(r.accessibleName));
     if (r.role == QAccessible::Button || r.role == QAccessible::RadioButton) {
       ASSERT_NE(a->actionInterface(), nullptr);
-      EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+      EXPECT_TRUE(
+          a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
   }
   // Every element that takes the focus, in every window, has a name and a role.

@@ -51,7 +51,7 @@ TEST_F(LoadFieldFixture, ComposedTextBringsOnlyDigitsCommaAndPoint) {
       {"dead key circumflex + space", "12", "^", 0, 0, "12"},
       {"digits with a letter", "12", "3a", 0, 0, "12"},
       {"a digit of another script", "12", "\xd9\xa3", 0, 0, "12"},  // U+0663
-      {"a full-width digit", "12", "\xef\xbc\x93", 0, 0, "12"},    // U+FF13
+      {"a full-width digit", "12", "\xef\xbc\x93", 0, 0, "12"},     // U+FF13
       {"a space", "12", " ", 0, 0, "12"},
       {"a commit replacing the last digit", "12", "9", -1, 1, "12"},
       {"a commit removing the last digit", "12", "", -1, 1, "12"},

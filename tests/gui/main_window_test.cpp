@@ -2,26 +2,26 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QMenu>
-#include <QPaintEvent>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QApplication>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
-#include "ui/toolkit/style.h"
-#include "ui/toolkit/twips.h"
+#include "tests/gui/test_access.h"
 #include "ui/main/main_window.h"
-#include "ui/shell/caption.h"
 #include "ui/main/result_grid.h"
 #include "ui/main/warning_overlay.h"
+#include "ui/shell/caption.h"
 #include "ui/shell/image_button.h"
-#include "tests/gui/test_access.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 
 using namespace trix;
 
@@ -104,8 +104,7 @@ struct MainWindowTest : ::testing::Test {
 TEST_F(MainWindowTest, KeyFilterLetsOnlyDigitsAndSeparatorsThrough) {
   type(QStringLiteral("1a- 2,"));
   EXPECT_EQ(load()->text(), "12,");
-  for (auto key : {Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Enter})
-    QTest::keyClick(load(), key);
+  for (auto key : {Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(load(), key);
   for (auto key : {Qt::Key_C, Qt::Key_X, Qt::Key_V, Qt::Key_Z})
     QTest::keyClick(load(), key, Qt::ControlModifier);
   EXPECT_EQ(load()->text(), "12,");
@@ -320,7 +319,8 @@ TEST_F(MainWindowTest, FrameSwitchTogglesAllCellsWithAnyButton) {
   EXPECT_EQ(bda->property("tag").toString(), "1");
   QTest::mouseClick(bda, Qt::RightButton);
   EXPECT_EQ(bda->property("tag").toString(), "0");
-  for (const char* name : {"Rst1A", "Rst11S", "Rst13O", "Rst8J"}) EXPECT_FALSE(cell(name)->sunken());
+  for (const char* name : {"Rst1A", "Rst11S", "Rst13O", "Rst8J"})
+    EXPECT_FALSE(cell(name)->sunken());
   QTest::mouseClick(bda, Qt::LeftButton);
   EXPECT_EQ(bda->property("tag").toString(), "1");
   for (const char* name : {"Rst1A", "Rst11S", "Rst13O", "Rst8J"}) EXPECT_TRUE(cell(name)->sunken());
@@ -441,22 +441,47 @@ TEST_F(MainWindowTest, ArrowKeysMoveFromCellToCellAndSkipTheOverlay) {
     std::vector<Step> steps;
   };
   const std::vector<Path> paths = {
-      {5, "Rst1A", {{Qt::Key_Right, "Rst2A"}, {Qt::Key_Down, "Rst2B"}, {Qt::Key_Left, "Rst1B"},
-                    {Qt::Key_Left, "Rst11B"}, {Qt::Key_Left, "Rst11B"}, {Qt::Key_Up, "Rst11A"},
-                    {Qt::Key_Up, "Rst11A"}}},
+      {5,
+       "Rst1A",
+       {{Qt::Key_Right, "Rst2A"},
+        {Qt::Key_Down, "Rst2B"},
+        {Qt::Key_Left, "Rst1B"},
+        {Qt::Key_Left, "Rst11B"},
+        {Qt::Key_Left, "Rst11B"},
+        {Qt::Key_Up, "Rst11A"},
+        {Qt::Key_Up, "Rst11A"}}},
       // Screen order: ... 9, 10, 8, 12, 13.
-      {5, "Rst7C", {{Qt::Key_Right, "Rst9C"}, {Qt::Key_Right, "Rst10C"},
-                    {Qt::Key_Right, "Rst8C"}, {Qt::Key_Right, "Rst12C"},
-                    {Qt::Key_Right, "Rst13C"}, {Qt::Key_Right, "Rst13C"}}},
+      {5,
+       "Rst7C",
+       {{Qt::Key_Right, "Rst9C"},
+        {Qt::Key_Right, "Rst10C"},
+        {Qt::Key_Right, "Rst8C"},
+        {Qt::Key_Right, "Rst12C"},
+        {Qt::Key_Right, "Rst13C"},
+        {Qt::Key_Right, "Rst13C"}}},
       // Rows beyond J exist in columns 11 and 13 only; beyond O in column 11 only.
-      {5, "Rst1J", {{Qt::Key_Down, "Rst1J"}, {Qt::Key_Left, "Rst11J"}, {Qt::Key_Down, "Rst11K"},
-                    {Qt::Key_Right, "Rst13K"}, {Qt::Key_Down, "Rst13L"}}},
-      {5, "Rst13O", {{Qt::Key_Down, "Rst13O"}, {Qt::Key_Left, "Rst11O"},
-                     {Qt::Key_Down, "Rst11P"}, {Qt::Key_Right, "Rst11P"}}},
-      {12, "Rst11A", {{Qt::Key_Right, "Rst13A"}, {Qt::Key_Down, "Rst13B"},
-                      {Qt::Key_Left, "Rst11B"}, {Qt::Key_Right, "Rst13B"}}},
-      {12, "Rst13J", {{Qt::Key_Left, "Rst11J"}, {Qt::Key_Down, "Rst11K"},
-                      {Qt::Key_Right, "Rst13K"}}},
+      {5,
+       "Rst1J",
+       {{Qt::Key_Down, "Rst1J"},
+        {Qt::Key_Left, "Rst11J"},
+        {Qt::Key_Down, "Rst11K"},
+        {Qt::Key_Right, "Rst13K"},
+        {Qt::Key_Down, "Rst13L"}}},
+      {5,
+       "Rst13O",
+       {{Qt::Key_Down, "Rst13O"},
+        {Qt::Key_Left, "Rst11O"},
+        {Qt::Key_Down, "Rst11P"},
+        {Qt::Key_Right, "Rst11P"}}},
+      {12,
+       "Rst11A",
+       {{Qt::Key_Right, "Rst13A"},
+        {Qt::Key_Down, "Rst13B"},
+        {Qt::Key_Left, "Rst11B"},
+        {Qt::Key_Right, "Rst13B"}}},
+      {12,
+       "Rst13J",
+       {{Qt::Key_Left, "Rst11J"}, {Qt::Key_Down, "Rst11K"}, {Qt::Key_Right, "Rst13K"}}},
   };
   type(QStringLiteral("100"));
   int reps = 0;
@@ -686,8 +711,8 @@ TEST_F(MainWindowTest, ScreenReadersReadTheOverlayAndSkipWhatItHides) {
   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(overlay);
   ASSERT_NE(i, nullptr);
   EXPECT_FALSE(i->state().invisible);
-  const QString all = i->text(QAccessible::Name) + QLatin1Char(' ') +
-                      i->text(QAccessible::Description);
+  const QString all =
+      i->text(QAccessible::Name) + QLatin1Char(' ') + i->text(QAccessible::Description);
   EXPECT_EQ(all, overlay->picture()->lines.join(QLatin1Char(' ')));
   EXPECT_TRUE(all.contains(QStringLiteral("CES CALCULS RESTENT APPROXIAMTIFS")));
   EXPECT_TRUE(QAccessible::queryAccessibleInterface(cell("Rst1A"))->state().invisible);

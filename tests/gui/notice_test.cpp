@@ -115,7 +115,8 @@ TEST_F(NoticeFixture, CountStandsInTheGapOfTheSentence) {
   EXPECT_EQ(sentence->text(), "Lancement automatique de l'application dans    secondes");
   const QFontMetrics fm(sentence->font());
   const int gapLeft =
-      sentence->x() + fm.horizontalAdvance(QStringLiteral("Lancement automatique de l'application dans"));
+      sentence->x() +
+      fm.horizontalAdvance(QStringLiteral("Lancement automatique de l'application dans"));
   const int gapRight = gapLeft + fm.horizontalAdvance(QStringLiteral("    "));
   const QFontMetrics digits(count->font());
   const int digitLeft = count->x() + (count->width() - digits.horizontalAdvance('8')) / 2;
@@ -142,8 +143,10 @@ TEST_F(NoticeFixture, OkHasAFlatFaceInARaisedBorder) {
   for (const qreal ratio : test::kRatios) {
     for (const State& s : states) {
       SCOPED_TRACE(testing::Message() << s.what << " at " << ratio);
-      if (s.focus) ok->setFocus();
-      else ok->clearFocus();
+      if (s.focus)
+        ok->setFocus();
+      else
+        ok->clearFocus();
       ok->setDown(s.down);
       const QImage img = test::renderAt(ok, ratio);
       const int b = std::max(1, qRound(ratio));
@@ -167,8 +170,10 @@ TEST_F(NoticeFixture, OkHasAFlatFaceInARaisedBorder) {
       int dots = 0;
       for (int x = 2 * b; x < w - 2 * b; ++x)
         dots += img.pixel(x, row) == (0xFF000000 | black) ? 1 : 0;
-      if (s.focus) EXPECT_GE(dots, 10);
-      else EXPECT_EQ(dots, 0);
+      if (s.focus)
+        EXPECT_GE(dots, 10);
+      else
+        EXPECT_EQ(dots, 0);
     }
   }
   ok->setDown(false);

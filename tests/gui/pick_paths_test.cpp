@@ -32,8 +32,13 @@ class ReaderKeyHook : public QObject {
   }
 };
 
-enum class Path { ReturnInDropDown, SpaceInDropDown, EnterInDropDown, ArrowOnClosedList,
-                  DigitOnClosedList };
+enum class Path {
+  ReturnInDropDown,
+  SpaceInDropDown,
+  EnterInDropDown,
+  ArrowOnClosedList,
+  DigitOnClosedList
+};
 
 struct PickCase {
   const char* name;
@@ -74,8 +79,10 @@ class PickPaths : public ::testing::TestWithParam<PickCase> {
     if (path == Path::ArrowOnClosedList || path == Path::DigitOnClosedList) {
       l->setCurrentIndex(0);
       l->setFocus();
-      if (path == Path::ArrowOnClosedList) QTest::keyClick(l, Qt::Key_Down);
-      else QTest::keyClick(l, Qt::Key_2);
+      if (path == Path::ArrowOnClosedList)
+        QTest::keyClick(l, Qt::Key_Down);
+      else
+        QTest::keyClick(l, Qt::Key_2);
     } else {
       l->showPopup();
       QAbstractItemView* view = l->view();

@@ -20,9 +20,9 @@ using namespace trix;
 namespace {
 
 struct Shown {
-  QString text;               // the box's text
-  Qt::TextFormat format{};    // how its label reads it
-  bool plainLabel = false;    // the label inside shows it as plain text
+  QString text;             // the box's text
+  Qt::TextFormat format{};  // how its label reads it
+  bool plainLabel = false;  // the label inside shows it as plain text
 };
 
 // Runs `show`, which opens a modal box, and reads the box as it stands.
@@ -33,7 +33,8 @@ Shown boxShownBy(const std::function<void()>& show) {
       shown.text = box->text();
       shown.format = box->textFormat();
       const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-      shown.plainLabel = label && label->textFormat() == Qt::PlainText && label->text() == box->text();
+      shown.plainLabel =
+          label && label->textFormat() == Qt::PlainText && label->text() == box->text();
       box->close();
     }
   });
@@ -59,9 +60,10 @@ TEST(PlainText, APastedLoadOfMarkupIsShownAsTyped) {
       reps->view()->setCurrentIndex(reps->model()->index(2, 0));
       QTest::keyClick(reps->view(), Qt::Key_Return);
     });
-    EXPECT_EQ(shown.text, QStringLiteral("« %1 » n'est pas un poids.\nTapez un nombre de kilos avec "
-                                         "au plus une virgule, par exemple 102,5.")
-                              .arg(QString::fromLatin1(pasted)));
+    EXPECT_EQ(shown.text,
+              QStringLiteral("« %1 » n'est pas un poids.\nTapez un nombre de kilos avec "
+                             "au plus une virgule, par exemple 102,5.")
+                  .arg(QString::fromLatin1(pasted)));
     EXPECT_EQ(shown.format, Qt::PlainText);
     EXPECT_TRUE(shown.plainLabel);
   }

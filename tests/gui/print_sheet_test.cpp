@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <QPaintEngine>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,16 +14,17 @@
 #include <QTest>
 #include <QTimer>
 #include <future>
+#include <unistd.h>
 
-#include "engine/formulas.h"
 #include "tests/gui/fake_print_system.h"
+#include "tests/gui/test_access.h"
 #include "tests/small_disk.h"
+#include "tools/shots/shots.h"
 #include "ui/graph/graph_window.h"
 #include "ui/print/pdf_file.h"
 #include "ui/print/sheet_printer.h"
 #include "ui/shell/image_button.h"
-#include "tools/shots/shots.h"
-#include "tests/gui/test_access.h"
+#include "engine/formulas.h"
 
 using namespace trix;
 using printing::Outcome;
@@ -62,8 +61,14 @@ struct PrintFixture : ::testing::Test {
     system->timePasses = [this] {
       QMetaObject::invokeMethod(printer->limitTimer(), "timeout", Qt::QueuedConnection);
     };
-    services.offerPdf = [this](QWidget*, const QString& m) { offers << m; return acceptPdf; };
-    services.choosePdfFile = [this](QWidget*, const QString& name) { suggestions << name; return chosenPath; };
+    services.offerPdf = [this](QWidget*, const QString& m) {
+      offers << m;
+      return acceptPdf;
+    };
+    services.choosePdfFile = [this](QWidget*, const QString& name) {
+      suggestions << name;
+      return chosenPath;
+    };
     services.tell = [this](QWidget*, const QString& m) { told << m; };
     QObject::connect(&graph, &GraphWindow::printRequested, [this] {
       if (!printer) printer = std::make_unique<SheetPrinter>(services);
@@ -116,7 +121,8 @@ struct PrintFixture : ::testing::Test {
   void expectCells(const std::function<bool(int f, int row)>& red) {
     for (int f = 1; f <= kFormulaCount; ++f)
       for (int k = 1; k <= 10; ++k) {
-        SheetCell* c = sheet()->findChild<SheetCell*>(QStringLiteral("Rst%1%2").arg(f).arg(QChar('A' + k - 1)));
+        SheetCell* c = sheet()->findChild<SheetCell*>(
+            QStringLiteral("Rst%1%2").arg(f).arg(QChar('A' + k - 1)));
         ASSERT_TRUE(c);
         EXPECT_EQ(c->text(), cells(f, k)) << f << rowLetter(k);
         EXPECT_EQ(c->colour(), red(f, k) ? kRed : kBlack) << f << rowLetter(k);
@@ -160,9 +166,9 @@ TEST_F(PrintFixture, MarksTheRowOfTheSetOnlyWhereFormulasOneAndTwoAgreeOnANumber
     int row;  // 0: none
   };
   const CellReader empty = [](int, int) { return QString(); };
-  for (const Case& c : {Case{"5 reps", computedCells("100", 5), 5},
-                        Case{"12 reps", computedCells("80", 12), 0},
-                        Case{"empty grid", empty, 0}}) {
+  for (const Case& c :
+       {Case{"5 reps", computedCells("100", 5), 5}, Case{"12 reps", computedCells("80", 12), 0},
+        Case{"empty grid", empty, 0}}) {
     SCOPED_TRACE(c.name);
     grid = c.grid;
     plot(13);  // leaves the curve as it is when the cells are empty
@@ -193,15 +199,18 @@ TEST_F(PrintFixture, ThePageGoesToThePrinterAsAnA4PdfOfTextAndLines) {
   ASSERT_EQ(system->documents.size(), 1u);
   const QString sent = sentFile("sent.pdf");
   const QString page = run(pdftotext, {sent, "-"});
-  for (const QString& s : {QStringLiteral("T.R.I.X."), QStringLiteral("Courbe de la formule de Coach en ligne"),
-                           QStringLiteral("mardi 05 décembre 2006"), QStringLiteral("09:05:03"),
-                           QStringLiteral("Pessimiste"), QStringLiteral("maxi th."), cells(13, 10)})
+  for (const QString& s :
+       {QStringLiteral("T.R.I.X."), QStringLiteral("Courbe de la formule de Coach en ligne"),
+        QStringLiteral("mardi 05 décembre 2006"), QStringLiteral("09:05:03"),
+        QStringLiteral("Pessimiste"), QStringLiteral("maxi th."), cells(13, 10)})
     EXPECT_TRUE(page.contains(s)) << s.toStdString();
   const QStringList images = run(pdfimages, {"-list", sent}).split('\n', Qt::SkipEmptyParts);
-  EXPECT_EQ(images.size(), 2) << "only the header of an empty list: " << images.join('\n').toStdString();
+  EXPECT_EQ(images.size(), 2) << "only the header of an empty list: "
+                              << images.join('\n').toStdString();
   const QString info = run(pdfinfo, {sent});
   EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
-  EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595 x 842 pts \\(A4\\)"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Page size: +595 x 842 pts \\(A4\\)")))
+      << info.toStdString();
 }
 
 // What the user sees of each answer of the printing system.
@@ -217,15 +226,24 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
   const Case cases[] = {
       {"accepted", [](FakePrintSystem&) {}, {}, PrintOutcome::Printed, 1, 1},
       {"queued on a paused printer",
-       [](FakePrintSystem& s) { s.answer.status = Status::Queued; }, {}, PrintOutcome::Printed, 1, 1},
+       [](FakePrintSystem& s) { s.answer.status = Status::Queued; },
+       {},
+       PrintOutcome::Printed,
+       1,
+       1},
       {"refused by a queue that accepts no jobs",
-       [](FakePrintSystem& s) { s.answer = {Status::Refused, Refusal::NotAccepting, 0x506, {}}; },
+       [](FakePrintSystem& s) {
+         s.answer = {Status::Refused, Refusal::NotAccepting, 0x506, {}};
+       },
        {"L'impression sur l'imprimante « Bureau » a échoué : sa file d'attente n'accepte pas de "
         "nouveaux travaux."},
        PrintOutcome::NotPrinted},
       {"refused for a reason of its own",
-       [](FakePrintSystem& s) { s.answer = {Status::Refused, Refusal::Other, 0x50d, {}}; },
-       {"« Bureau »", "l'erreur 0x050d"}, PrintOutcome::NotPrinted},
+       [](FakePrintSystem& s) {
+         s.answer = {Status::Refused, Refusal::Other, 0x50d, {}};
+       },
+       {"« Bureau »", "l'erreur 0x050d"},
+       PrintOutcome::NotPrinted},
       {"server stopped",
        [](FakePrintSystem& s) {
          s.printer.reset();
@@ -234,10 +252,14 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
        {"L'impression sur l'imprimante par défaut a échoué : le service d'impression est arrêté "
         "ou injoignable."},
        PrintOutcome::NotPrinted},
-      {"no default printer", [](FakePrintSystem& s) { s.printer.reset(); },
-       {"Aucune imprimante par défaut n'est disponible."}, PrintOutcome::NotPrinted},
+      {"no default printer",
+       [](FakePrintSystem& s) { s.printer.reset(); },
+       {"Aucune imprimante par défaut n'est disponible."},
+       PrintOutcome::NotPrinted},
       {"asks for a password",
-       [](FakePrintSystem& s) { s.answer = {Status::Refused, Refusal::NeedsPassword, 0x1000, {}}; },
+       [](FakePrintSystem& s) {
+         s.answer = {Status::Refused, Refusal::NeedsPassword, 0x1000, {}};
+       },
        {"L'impression sur l'imprimante « Bureau » a échoué : l'imprimante demande une "
         "authentification."},
        PrintOutcome::NotPrinted},
@@ -246,11 +268,15 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
        [](FakePrintSystem& s) { s.late = FakePrintSystem::Late::JobCreation; },
        {"L'impression sur l'imprimante « Bureau » a échoué : le service d'impression ne répond "
         "pas.\n\n"},
-       PrintOutcome::NotPrinted, 1, 0},
+       PrintOutcome::NotPrinted,
+       1,
+       0},
       {"answers the document late",
        [](FakePrintSystem& s) { s.late = FakePrintSystem::Late::Document; },
        {"« Bureau » a échoué : le service d'impression ne répond pas.\n\n"},
-       PrintOutcome::NotPrinted, 1, 0},
+       PrintOutcome::NotPrinted,
+       1,
+       0},
       {"answers the document late and leaves its cancellation unconfirmed",
        [](FakePrintSystem& s) {
          s.late = FakePrintSystem::Late::Document;
@@ -258,7 +284,9 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
        },
        {"« Bureau » a échoué : le service d'impression ne répond pas. Son envoi n'a pas pu être "
         "annulé : une page peut encore sortir.\n\n"},
-       PrintOutcome::NotPrinted, 1, 1},
+       PrintOutcome::NotPrinted,
+       1,
+       1},
   };
   acceptPdf = false;
   for (const Case& c : cases) {
@@ -275,7 +303,8 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
       continue;
     }
     ASSERT_EQ(offers.size(), 1);
-    for (const QString& part : c.message) EXPECT_TRUE(offers[0].contains(part)) << offers[0].toStdString();
+    for (const QString& part : c.message)
+      EXPECT_TRUE(offers[0].contains(part)) << offers[0].toStdString();
     EXPECT_TRUE(offers[0].endsWith("Voulez-vous enregistrer la page dans un fichier PDF ?"));
   }
   EXPECT_TRUE(told.isEmpty());
@@ -286,8 +315,9 @@ TEST_F(PrintFixture, APrintServerThatDoesNotAnswerIsGivenUpAndItsLateAnswerIgnor
   system->hangLookup = true;
   print();
   ASSERT_EQ(offers.size(), 1);
-  EXPECT_TRUE(offers[0].contains("L'impression sur l'imprimante par défaut a échoué : le service "
-                                 "d'impression ne répond pas."))
+  EXPECT_TRUE(
+      offers[0].contains("L'impression sur l'imprimante par défaut a échoué : le service "
+                         "d'impression ne répond pas."))
       << offers[0].toStdString();
   EXPECT_EQ(outcomes.back(), PrintOutcome::SavedAsPdf);
   EXPECT_GT(QFileInfo(chosenPath).size(), 1000);
@@ -308,8 +338,9 @@ TEST_F(PrintFixture, ACancellationNotConfirmedInTimeIsReportedAsAPageThatMayCome
   print();
   EXPECT_EQ(outcomes.back(), PrintOutcome::NotPrinted);
   ASSERT_EQ(offers.size(), 1);
-  EXPECT_TRUE(offers[0].contains("ne répond pas. Son envoi n'a pas pu être annulé : une page peut "
-                                 "encore sortir."))
+  EXPECT_TRUE(
+      offers[0].contains("ne répond pas. Son envoi n'a pas pu être annulé : une page peut "
+                         "encore sortir."))
       << offers[0].toStdString();
   system->releaseCancel();  // the server confirms after all, unattended
   EXPECT_EQ(system->jobsLeft(), 0u);
@@ -399,8 +430,7 @@ TEST_F(PrintFixture, CtrlSAndTheChartsMenuSaveThePrintedPageAsAPdf) {
   ASSERT_EQ(outcomes, std::vector{PrintOutcome::SavedAsPdf});
   EXPECT_TRUE(offers.isEmpty());
   EXPECT_EQ(system->lookups, 0);
-  EXPECT_EQ(suggestions,
-            QStringList{"T.R.I.X. – Courbe de la formule de Epley – 2006-12-05.pdf"});
+  EXPECT_EQ(suggestions, QStringList{"T.R.I.X. – Courbe de la formule de Epley – 2006-12-05.pdf"});
   EXPECT_EQ(printer->lastPdfFile(), chosenPath);
   expectCells([](int f, int k) { return k == 5 || f == 2; });
 
@@ -463,8 +493,9 @@ TEST_F(PrintFixture, ASaveOnDemandKeepsTheWindowUsableAndReportsItsFailure) {
                                    PrintOutcome::NotPrinted}));
   EXPECT_TRUE(system->jobs.empty());
   ASSERT_EQ(told.size(), 1);
-  EXPECT_EQ(told[0], "Le fichier PDF n'a pas pu être enregistré : ce disque est en lecture seule.\n\n" +
-                         chosenPath);
+  EXPECT_EQ(told[0],
+            "Le fichier PDF n'a pas pu être enregistré : ce disque est en lecture seule.\n\n" +
+                chosenPath);
   EXPECT_FALSE(printer->busy());
 
   // Cancelled in the dialog: nothing written, nothing told.
@@ -477,7 +508,8 @@ TEST_F(PrintFixture, ASaveOnDemandKeepsTheWindowUsableAndReportsItsFailure) {
 TEST(PdfName, IsTheJobNameAndTheDateWithoutWhatFileSystemsRefuse) {
   const QDate date(2026, 12, 13);
   const std::pair<const char*, const char*> cases[] = {
-      {"Courbe de la formule de Epley", "T.R.I.X. – Courbe de la formule de Epley – 2026-12-13.pdf"},
+      {"Courbe de la formule de Epley",
+       "T.R.I.X. – Courbe de la formule de Epley – 2026-12-13.pdf"},
       {"Courbe de la formule de Maurice et Ridin - Haut du corps",
        "T.R.I.X. – Courbe de la formule de Maurice et Ridin - Haut du corps – 2026-12-13.pdf"},
       {"Pas de formule choisie pour le moment...",
@@ -551,9 +583,17 @@ TEST(PdfFile, TheFileSystemNamesTheCauseOfAFailedSave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     files::Probe probe;
-    probe.readOnly = [&](const std::string& f) { EXPECT_EQ(f, folder); return c.readOnly; };
-    probe.nameMax = [&](const std::string& f) { EXPECT_EQ(f, folder); return c.nameMax; };
-    probe.writable = [&](const std::string& p) { return p == folder ? c.folderWritable : c.fileWritable; };
+    probe.readOnly = [&](const std::string& f) {
+      EXPECT_EQ(f, folder);
+      return c.readOnly;
+    };
+    probe.nameMax = [&](const std::string& f) {
+      EXPECT_EQ(f, folder);
+      return c.nameMax;
+    };
+    probe.writable = [&](const std::string& p) {
+      return p == folder ? c.folderWritable : c.fileWritable;
+    };
     EXPECT_EQ(causeOfFailedSave(c.path, probe), c.cause);
   }
 }
@@ -579,7 +619,8 @@ TEST(PdfFile, ALongNameAReadOnlyDiskAndAFileOfAnotherAreNamed) {
   const QString where = dir.filePath("disque");
   ASSERT_TRUE(QDir().mkdir(where));
   test::SmallDisk disk(QFile::encodeName(where).toStdString());
-  if (!disk.mounted()) GTEST_SKIP() << "no read-only disk: mounting a tmpfs needs the right to mount";
+  if (!disk.mounted())
+    GTEST_SKIP() << "no read-only disk: mounting a tmpfs needs the right to mount";
   const QString old = where + "/page.pdf";
   ASSERT_EQ(savePdfFile(old, QByteArray(100, 'a')), PdfSaveFailure::None);
   ASSERT_TRUE(disk.makeReadOnly());
@@ -605,7 +646,8 @@ TEST(PdfFile, TheSaveDialogOpensInDocumentsWhenThereIsOne) {
 TEST(PdfFile, AFullDiskLeavesTheExistingFileIntactAndNoBrokenOne) {
   QTemporaryDir dir;
   const test::SmallDisk disk(QFile::encodeName(dir.path()).toStdString());
-  if (!disk.mounted()) GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
+  if (!disk.mounted())
+    GTEST_SKIP() << "no small disk: mounting a 64 KiB tmpfs needs the right to mount";
 
   const QString path = dir.filePath("page.pdf");
   const QByteArray old(10000, 'o');
@@ -649,16 +691,29 @@ class PaperRecorder : public QPaintDevice {
  protected:
   int metric(PaintDeviceMetric m) const override {
     switch (m) {
-      case PdmWidth: return 9921;   // A4
-      case PdmHeight: return 14031;
-      case PdmWidthMM: return 210;
-      case PdmHeightMM: return 297;
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return kDpi;
-      case PdmDepth: return 32;
-      case PdmNumColors: return INT_MAX;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
-      default: return 0;
+      case PdmWidth:
+        return 9921;  // A4
+      case PdmHeight:
+        return 14031;
+      case PdmWidthMM:
+        return 210;
+      case PdmHeightMM:
+        return 297;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return kDpi;
+      case PdmDepth:
+        return 32;
+      case PdmNumColors:
+        return INT_MAX;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return 0;
     }
   }
 
@@ -694,9 +749,9 @@ class PaperRecorder : public QPaintDevice {
 struct SheetOnPaper : ::testing::Test {
   PrintSheet sheet;
   void SetUp() override {
-    sheet.fill(sheetContent(QStringLiteral("Courbe de la formule de Epley"), {},
-                            computedCells("100", 5)),
-               QDateTime(QDate(2006, 12, 5), QTime(9, 5, 3)));
+    sheet.fill(
+        sheetContent(QStringLiteral("Courbe de la formule de Epley"), {}, computedCells("100", 5)),
+        QDateTime(QDate(2006, 12, 5), QTime(9, 5, 3)));
   }
   // The rule under the title, the longest horizontal line of the page.
   static QLineF rule(const PaperRecorder& paper) {
@@ -752,11 +807,14 @@ TEST(PrintableArea, ImpossibleMarginsCountAsNoneAndOthersAreObeyed) {
   const Case cases[] = {
       {"none", {}, page},
       {"a quarter inch each side", {635, 635, 635, 635}, page.adjusted(360, 360, -360, -360)},
-      {"uneven but possible", {500, 1000, 1500, 2000},
+      {"uneven but possible",
+       {500, 1000, 1500, 2000},
        QRectF(500 * tw, 1000 * tw, page.width() - 2000 * tw, page.height() - 3000 * tw)},
-      {"exactly half the width", {5250, 0, 5250, 0},
+      {"exactly half the width",
+       {5250, 0, 5250, 0},
        QRectF(5250 * tw, 0, page.width() / 2, page.height())},
-      {"a margin beyond the paper counts as none", {-300, -300, 635, 635},
+      {"a margin beyond the paper counts as none",
+       {-300, -300, 635, 635},
        QRectF(0, 0, page.width() - 360, page.height() - 360)},
       // ImageableArea "500 700 100 100": the area's corners swapped.
       {"inverted", {pt(500), 21000 - pt(100), 29700 - pt(100), pt(700)}, page},
@@ -783,7 +841,8 @@ TEST_F(SheetOnPaper, RowCaptionsStandOnTheBaselineOfTheirNumbers) {
                      QRectF(0, 0, PrintSheet::kA4WidthTw, PrintSheet::kA4HeightTw));
   p.end();
   for (int k = 1; k <= 10; ++k) {
-    const QString caption = QString::fromUtf8(rowCaption(k).data(), static_cast<qsizetype>(rowCaption(k).size()));
+    const QString caption =
+        QString::fromUtf8(rowCaption(k).data(), static_cast<qsizetype>(rowCaption(k).size()));
     const auto captions = paper.at(caption);
     ASSERT_EQ(captions.size(), 1u) << caption.toStdString();
     for (int f : {1, 7, 13}) {

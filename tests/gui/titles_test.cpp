@@ -7,12 +7,12 @@
 #include <QTimer>
 
 #include "app/app_windows.h"
-#include "engine/load_entry.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
 #include "ui/print/print_sheet.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/notice_window.h"
+#include "engine/load_entry.h"
 
 using namespace trix;
 

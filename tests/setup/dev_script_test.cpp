@@ -1,7 +1,6 @@
 // scripts/dev as a newcomer meets it: what it says when it cannot install,
 // and its refusal to go on past a build that fails.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
 
 #ifndef TRIX_SOURCE_DIR
 #error "TRIX_SOURCE_DIR: the tree whose scripts/dev is tested"
@@ -69,8 +69,7 @@ struct SetupCase {
 // missing, apt-get (and sudo, when there) record their arguments and fail;
 // the script's other tools are the real ones, and nothing else is there.
 TEST(DevScript, SetUpWithoutRootWithOrWithoutSudo) {
-  const std::string su =
-      "  su -c 'apt-get update && apt-get install --no-install-recommends ";
+  const std::string su = "  su -c 'apt-get update && apt-get install --no-install-recommends ";
   const SetupCase cases[] = {
       {"sans sudo, test", "1000", false, "test",
        "il manque des paquets (cmake).\n"
@@ -86,8 +85,7 @@ TEST(DevScript, SetUpWithoutRootWithOrWithoutSudo) {
   for (const SetupCase& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir tmp;
-    const fs::path bin = tmp.path / "bin", scratch = tmp.path / "tmp",
-                   calls = tmp.path / "calls";
+    const fs::path bin = tmp.path / "bin", scratch = tmp.path / "tmp", calls = tmp.path / "calls";
     fs::create_directories(bin);
     fs::create_directories(scratch);
     const Outcome linked = shell(
@@ -122,7 +120,8 @@ TEST(DevScript, BrokenTreeFailsTheBuild) {
   fs::create_directories(scratch);
   const Outcome copied = shell("tar -C " TRIX_SOURCE_DIR
                                " -c --exclude=./.git --exclude='./build*' --exclude='./obj-*'"
-                               " --exclude=./shots . | tar -x -C " + quoted(tree));
+                               " --exclude=./shots . | tar -x -C " +
+                               quoted(tree));
   ASSERT_EQ(copied.status, 0) << copied.output;
   std::ofstream(tree / "engine" / "grid.cpp", std::ios::app) << "\nint broken( {\n";
 

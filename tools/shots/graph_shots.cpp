@@ -2,9 +2,9 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "engine/grid.h"
-#include "ui/graph/graph_window.h"
 #include "tools/shots/shots.h"
+#include "ui/graph/graph_window.h"
+#include "engine/grid.h"
 
 namespace trix {
 
@@ -46,7 +46,11 @@ void shootGraphWindow(const ShotSink& sink) {
     click(&w, "Logo");
     sink.save(&w, QStringLiteral("graph-menus"));
   }
-  const struct { const char* option; const char* formula; const char* width; } shots[] = {
+  const struct {
+    const char* option;
+    const char* formula;
+    const char* width;
+  } shots[] = {
       {"Option1", "Command2", "Option5"},
       {"Option2", "Command11", "Option6"},
       {"Option3", "Command13", "Option5"},
@@ -61,8 +65,8 @@ void shootGraphWindow(const ShotSink& sink) {
     click(&w, "Logo");
     click(&w, s.width);
     click(&w, s.formula);
-    sink.save(&w, QStringLiteral("graph-%1").arg(QString::fromLatin1(
-                                     schemeColours(w.scheme()).caption)));
+    sink.save(
+        &w, QStringLiteral("graph-%1").arg(QString::fromLatin1(schemeColours(w.scheme()).caption)));
   }
 }
 

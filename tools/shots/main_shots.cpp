@@ -1,13 +1,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "engine/formulas.h"
-#include "ui/toolkit/twips.h"
+#include "tools/shots/shots.h"
 #include "ui/main/formula_captions.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
-#include "tools/shots/shots.h"
 #include "ui/shell/artwork.h"
+#include "ui/toolkit/twips.h"
+#include "engine/formulas.h"
 
 namespace trix {
 

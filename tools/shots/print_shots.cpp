@@ -1,10 +1,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "engine/formulas.h"
-#include "ui/print/print_sheet.h"
 #include "tools/shots/shots.h"
+#include "ui/print/print_sheet.h"
 #include "ui/toolkit/text.h"
+#include "engine/formulas.h"
 
 namespace trix {
 
@@ -27,8 +27,7 @@ void shootPrintSheet(const ShotSink& sink) {
   sheet.fill(plotted(2, computedCells("100", 5)), QDateTime::currentDateTime());
   QDir().mkpath(sink.dir);
   QFile pdf(QDir(sink.dir).filePath(QStringLiteral("print-sheet.pdf")));
-  if (pdf.open(QIODevice::WriteOnly))
-    pdf.write(sheet.pdf({}, QStringLiteral("T.R.I.X.")));
+  if (pdf.open(QIODevice::WriteOnly)) pdf.write(sheet.pdf({}, QStringLiteral("T.R.I.X.")));
 }
 
 }  // namespace trix

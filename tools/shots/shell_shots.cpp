@@ -1,10 +1,10 @@
 #include <QCheckBox>
 #include <QPainter>
 
+#include "tools/shots/shots.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/artwork.h"
 #include "ui/shell/notice_window.h"
-#include "tools/shots/shots.h"
 
 namespace trix {
 

@@ -1,12 +1,11 @@
 #pragma once
 // Renders windows to PNG files so that a person can look at them.
 
+#include <QList>
+#include <QPixmap>
 #include <QString>
 
 #include "ui/common/cell_reader.h"
-
-#include <QList>
-#include <QPixmap>
 
 class QWidget;
 

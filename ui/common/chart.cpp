@@ -9,26 +9,44 @@
 namespace trix::chart {
 
 const LoadLabels kScreenLoadLabels = {{
-    {"650 kg", 255, 210}, {"600 kg", 585, 210}, {"550 kg", 945, 210}, {"500 kg", 1290, 215},
-    {"450 kg", 1640, 215}, {"400 kg", 1980, 215}, {"350 kg", 2330, 215}, {"300 kg", 2670, 215},
-    {"250 kg", 3000, 210}, {"200 kg", 3345, 210}, {"150 kg", 3690, 210}, {"100 kg", 4035, 210},
+    {"650 kg", 255, 210},
+    {"600 kg", 585, 210},
+    {"550 kg", 945, 210},
+    {"500 kg", 1290, 215},
+    {"450 kg", 1640, 215},
+    {"400 kg", 1980, 215},
+    {"350 kg", 2330, 215},
+    {"300 kg", 2670, 215},
+    {"250 kg", 3000, 210},
+    {"200 kg", 3345, 210},
+    {"150 kg", 3690, 210},
+    {"100 kg", 4035, 210},
     {"50 kg", 4440, 210},
 }};
 
 const LoadLabels kSheetLoadLabels = {{
-    {"650 kg", 255, 210}, {"600 kg", 585, 210}, {"550 kg", 945, 210}, {"500 kg", 1290, 210},
-    {"450 kg", 1635, 210}, {"400 kg", 1980, 210}, {"350 kg", 2325, 210}, {"300 kg", 2670, 210},
-    {"250 kg", 3000, 210}, {"200 kg", 3345, 210}, {"150 kg", 3690, 210}, {"100 kg", 4080, 210},
+    {"650 kg", 255, 210},
+    {"600 kg", 585, 210},
+    {"550 kg", 945, 210},
+    {"500 kg", 1290, 210},
+    {"450 kg", 1635, 210},
+    {"400 kg", 1980, 210},
+    {"350 kg", 2325, 210},
+    {"300 kg", 2670, 210},
+    {"250 kg", 3000, 210},
+    {"200 kg", 3345, 210},
+    {"150 kg", 3690, 210},
+    {"100 kg", 4080, 210},
     {"50 kg", 4440, 210},
 }};
 
 namespace {
 
-constexpr int kGridTop = 380;   // the grid line nearest the top
+constexpr int kGridTop = 380;  // the grid line nearest the top
 constexpr int kGridStep = 350;
 constexpr int kGridRows = 13;
 constexpr int kLabelTop = 5040;
-constexpr int kFontTw = 165;    // 8.25 pt, 11 pixels
+constexpr int kFontTw = 165;  // 8.25 pt, 11 pixels
 
 class Painter {
  public:
@@ -36,20 +54,30 @@ class Painter {
 
   void layer(Layer l) {
     switch (l) {
-      case Layer::TopGridLine: horizontal(kGridTop, s_.grid, 1); break;
+      case Layer::TopGridLine:
+        horizontal(kGridTop, s_.grid, 1);
+        break;
       case Layer::Grid:
         for (int n = 2; n <= curve::kPoints; ++n) vertical(curve::pointX(n), s_.grid, 1);
         for (int i = 1; i < kGridRows; ++i) horizontal(kGridTop + kGridStep * i, s_.grid, 1);
         break;
-      case Layer::AxisLabels: axisLabels(); break;
+      case Layer::AxisLabels:
+        axisLabels();
+        break;
       case Layer::Segments:
         for (int k = 0; k < curve::kSegments; ++k)
           line(curve::pointX(k + 1), seg_[k].y1, curve::pointX(k + 2), seg_[k].y2, s_.curve,
                s_.curveWidthPx);
         break;
-      case Layer::HorizontalAxis: horizontal(curve::kAxisY, s_.axes, s_.axisWidthPx); break;
-      case Layer::VerticalAxis: vertical(curve::kLeft, s_.axes, s_.axisWidthPx); break;
-      case Layer::TopFrame: horizontal(curve::kTop, s_.axes, s_.topFrameWidthPx); break;
+      case Layer::HorizontalAxis:
+        horizontal(curve::kAxisY, s_.axes, s_.axisWidthPx);
+        break;
+      case Layer::VerticalAxis:
+        vertical(curve::kLeft, s_.axes, s_.axisWidthPx);
+        break;
+      case Layer::TopFrame:
+        horizontal(curve::kTop, s_.axes, s_.topFrameWidthPx);
+        break;
       case Layer::RepsCaption:
         p_.setFont(uiFont(kFontTw, false, true));
         p_.setPen(s_.repsCaption);
@@ -61,13 +89,17 @@ class Painter {
 
  private:
   void horizontal(double y, const QColor& c, int widthPx) {
-    if (s_.snapToDevicePixels) band(curve::kLeft, curve::kRight, y, widthPx, c, Qt::Horizontal);
-    else line(curve::kLeft, y, curve::kRight, y, c, widthPx);
+    if (s_.snapToDevicePixels)
+      band(curve::kLeft, curve::kRight, y, widthPx, c, Qt::Horizontal);
+    else
+      line(curve::kLeft, y, curve::kRight, y, c, widthPx);
   }
 
   void vertical(double x, const QColor& c, int widthPx) {
-    if (s_.snapToDevicePixels) band(curve::kTop, curve::kAxisY, x, widthPx, c, Qt::Vertical);
-    else line(x, curve::kTop, x, curve::kAxisY, c, widthPx);
+    if (s_.snapToDevicePixels)
+      band(curve::kTop, curve::kAxisY, x, widthPx, c, Qt::Vertical);
+    else
+      line(x, curve::kTop, x, curve::kAxisY, c, widthPx);
   }
 
   void line(double x1, double y1, double x2, double y2, const QColor& c, int widthPx) {

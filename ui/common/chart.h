@@ -42,7 +42,7 @@ struct Style {
   QColor curve;
   int curveWidthPx = 1;
   QColor axes;
-  int axisWidthPx = 1;      // horizontal and vertical axis
+  int axisWidthPx = 1;  // horizontal and vertical axis
   int topFrameWidthPx = 1;
   QColor grid;
   QColor repLabels;
@@ -57,11 +57,11 @@ struct Style {
 
 // Screen stacking: the axes cover the curve, the curve covers the grid.
 inline constexpr std::array<Layer, 8> kScreenOrder = {
-    Layer::TopGridLine, Layer::AxisLabels,   Layer::Grid,        Layer::Segments,
+    Layer::TopGridLine,    Layer::AxisLabels,   Layer::Grid,        Layer::Segments,
     Layer::HorizontalAxis, Layer::VerticalAxis, Layer::RepsCaption, Layer::TopFrame};
 // Sheet stacking: the curve covers everything.
 inline constexpr std::array<Layer, 8> kSheetOrder = {
-    Layer::HorizontalAxis, Layer::VerticalAxis, Layer::TopFrame, Layer::TopGridLine,
+    Layer::HorizontalAxis, Layer::VerticalAxis, Layer::TopFrame,    Layer::TopGridLine,
     Layer::AxisLabels,     Layer::Grid,         Layer::RepsCaption, Layer::Segments};
 
 // Paints the chart; the painter's coordinates must be the chart area's twips.

@@ -31,18 +31,18 @@ struct Shades {
 Shades shades(Scheme s) {
   switch (s) {
     case Scheme::Vert:
-      return {QColor(0, 28, 0), QColor(0, 92, 12), QColor(0, 30, 0), QColor(0, 62, 6),
-              QColor(0, 58, 4), QColor(0, 72, 8)};
+      return {QColor(0, 28, 0), QColor(0, 92, 12), QColor(0, 30, 0),
+              QColor(0, 62, 6), QColor(0, 58, 4),  QColor(0, 72, 8)};
     case Scheme::Bleu:
-      return {QColor(0, 0, 64), QColor(16, 40, 170), QColor(0, 0, 78), QColor(0, 12, 140),
-              QColor(4, 16, 140), QColor(8, 28, 160)};
+      return {QColor(0, 0, 64),   QColor(16, 40, 170), QColor(0, 0, 78),
+              QColor(0, 12, 140), QColor(4, 16, 140),  QColor(8, 28, 160)};
     case Scheme::Rouge:
-      return {QColor(36, 0, 0), QColor(128, 10, 10), QColor(34, 0, 0), QColor(76, 2, 2),
-              QColor(70, 0, 0), QColor(84, 4, 4)};
+      return {QColor(36, 0, 0), QColor(128, 10, 10), QColor(34, 0, 0),
+              QColor(76, 2, 2), QColor(70, 0, 0),    QColor(84, 4, 4)};
     case Scheme::Blanc:
       break;
   }
-  return {QColor(88, 90, 96), QColor(150, 153, 160), QColor(206, 208, 212),
+  return {QColor(88, 90, 96),    QColor(150, 153, 160), QColor(206, 208, 212),
           QColor(236, 237, 240), QColor(255, 255, 255), QColor(247, 248, 250)};
 }
 

@@ -13,10 +13,10 @@ enum class Scheme { Vert = 1, Bleu, Rouge, Blanc };
 struct SchemeColours {
   const char* caption;  // the option's caption
   QColor curve;
-  QColor background;    // chart panel and chart area
-  QColor axes;          // both axes and the top frame line
+  QColor background;  // chart panel and chart area
+  QColor axes;        // both axes and the top frame line
   QColor grid;
-  QColor labels;        // repetition and load labels, "Reps :"
+  QColor labels;  // repetition and load labels, "Reps :"
   QColor title;
 };
 

@@ -4,24 +4,24 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 
-#include "engine/formulas.h"
-#include "ui/toolkit/style.h"
-#include "ui/toolkit/device_pixels.h"
-#include "ui/toolkit/text.h"
-#include "ui/toolkit/twips.h"
 #include "ui/common/count_text.h"
-#include "ui/toolkit/labels.h"
 #include "ui/shell/artwork.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
 #include "ui/shell/pressable.h"
 #include "ui/shell/speech.h"
+#include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/labels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/twips.h"
+#include "engine/formulas.h"
 
 namespace trix {
 
@@ -36,8 +36,8 @@ constexpr int kClientHeight = 8250;
 class OptionLabel : public Caption {
   Q_OBJECT  // a class of its own, so that screen readers get its button interface
  public:
-  OptionLabel(QWidget* parent, const QString& name, const QString& caption, QRect tw,
-              bool checked, std::function<void()> onClick)
+  OptionLabel(QWidget* parent, const QString& name, const QString& caption, QRect tw, bool checked,
+              std::function<void()> onClick)
       : Caption(caption, parent), onClick_(std::move(onClick)) {
     setObjectName(name);
     setGeometry(twRect(tw.x(), tw.y(), tw.width(), tw.height()));
@@ -96,10 +96,18 @@ struct FormulaButton {
   int pressedImage;
 };
 constexpr std::array<FormulaButton, 13> kFormulaButtons = {{
-    {1, 1620, 315, 15, 16}, {2, 2100, 315, 17, 18},  {3, 2580, 315, 19, 20},
-    {4, 3060, 315, 21, 22}, {5, 3540, 315, 23, 24},  {6, 4020, 315, 25, 26},
-    {7, 4500, 315, 27, 28}, {9, 4995, 300, 29, 30},  {10, 5475, 300, 31, 32},
-    {8, 5955, 300, 33, 34}, {11, 6435, 300, 35, 36}, {12, 6915, 300, 45, 46},
+    {1, 1620, 315, 15, 16},
+    {2, 2100, 315, 17, 18},
+    {3, 2580, 315, 19, 20},
+    {4, 3060, 315, 21, 22},
+    {5, 3540, 315, 23, 24},
+    {6, 4020, 315, 25, 26},
+    {7, 4500, 315, 27, 28},
+    {9, 4995, 300, 29, 30},
+    {10, 5475, 300, 31, 32},
+    {8, 5955, 300, 33, 34},
+    {11, 6435, 300, 35, 36},
+    {12, 6915, 300, 45, 46},
     {13, 7395, 300, 47, 48},
 }};
 
@@ -122,9 +130,7 @@ QString plotButtonName(int f) {
   return QStringLiteral("Tracer la ") + name;
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
     : FramedWindow(kClientWidth, kClientHeight, parent), cells_(std::move(cells)) {
@@ -199,8 +205,7 @@ void GraphWindow::buildChart() {
   });
   connect(save, &QAction::triggered, this, &GraphWindow::pdfRequested);
 
-  title_ = captionLabel(panel_, QStringLiteral("Descriptif"),
-                        toQString(kNoCurveTitle),
+  title_ = captionLabel(panel_, QStringLiteral("Descriptif"), toQString(kNoCurveTitle),
                         QRect(1080, 150, 0, 0), Qt::AlignLeft, uiFont(11, true, true), Qt::white);
 }
 
@@ -243,11 +248,11 @@ void GraphWindow::buildButtons() {
 
   for (const FormulaButton& b : kFormulaButtons) {
     const int faceTop = b.top - (b.height == 315 ? 60 : 75);
-    auto* button = new ImageButton(
-        client(), QStringLiteral("Command%1").arg(b.formula),
-        toQString(formula(b.formula).buttonCaption),
-        QRect(7440, b.top, 990, b.height), QPoint(7440, faceTop), FaceSize::Wide,
-        imageName(b.releasedImage), imageName(b.pressedImage), T::Press);
+    auto* button =
+        new ImageButton(client(), QStringLiteral("Command%1").arg(b.formula),
+                        toQString(formula(b.formula).buttonCaption),
+                        QRect(7440, b.top, 990, b.height), QPoint(7440, faceTop), FaceSize::Wide,
+                        imageName(b.releasedImage), imageName(b.pressedImage), T::Press);
     button->setAccessibleName(plotButtonName(b.formula));
     setTabOrder(previous, button);
     previous = button;
@@ -322,12 +327,18 @@ void GraphWindow::buildHiddenElements() {
     const auto s = static_cast<Scheme>(i / 2 + 1);
     const bool chartPicture = i % 2;
     holder->setPainter([s, chartPicture](QPainter& p, const QRect& r) {
-      if (chartPicture) art::paintSchemeChart(p, QRectF(r), s);
-      else art::paintSchemePanel(p, QRectF(r), s);
+      if (chartPicture)
+        art::paintSchemeChart(p, QRectF(r), s);
+      else
+        art::paintSchemePanel(p, QRectF(r), s);
     });
     holder->hide();
   }
-  const struct { const char* name; QPoint at; bool ticked; } boxes[] = {
+  const struct {
+    const char* name;
+    QPoint at;
+    bool ticked;
+  } boxes[] = {
       {"logo1", {9120, 960}, true},
       {"logo2", {9120, 1200}, false},
       {"Logo3", {9960, 960}, false},

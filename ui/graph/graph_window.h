@@ -7,11 +7,11 @@
 #include <QPair>
 #include <array>
 
-#include "engine/curve.h"
+#include "ui/graph/graph_art.h"
 #include "ui/common/cell_reader.h"
 #include "ui/common/chart.h"
-#include "ui/graph/graph_art.h"
 #include "ui/shell/framed_window.h"
+#include "engine/curve.h"
 
 class QCheckBox;
 class QLabel;
@@ -66,11 +66,11 @@ class GraphWindow : public FramedWindow {
   int curveWidthPx_ = 1;
   bool schemePictures_ = true;
 
-  QWidget* panel_ = nullptr;      // Picture0
-  QWidget* area_ = nullptr;       // Picture1
-  QLabel* title_ = nullptr;       // Descriptif
-  QWidget* colourMenu_ = nullptr; // Picture2
-  QWidget* widthMenu_ = nullptr;  // Picture3
+  QWidget* panel_ = nullptr;       // Picture0
+  QWidget* area_ = nullptr;        // Picture1
+  QLabel* title_ = nullptr;        // Descriptif
+  QWidget* colourMenu_ = nullptr;  // Picture2
+  QWidget* widthMenu_ = nullptr;   // Picture3
   QCheckBox* logo1_ = nullptr;
   std::array<QLineEdit*, curve::kPoints> values_{};  // Graph1 .. Graph10
 };

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <utility>
 
-#include "ui/toolkit/colours.h"
-#include "ui/toolkit/style.h"
-#include "ui/toolkit/twips.h"
-#include "ui/toolkit/labels.h"
-#include "ui/toolkit/text.h"
 #include "ui/main/grid_geometry.h"
 #include "ui/shell/pressable.h"
 #include "ui/shell/speech.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/labels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/twips.h"
 
 namespace trix {
 
@@ -28,10 +28,10 @@ struct CaptionNames {
 };
 
 constexpr CaptionNames kCaptionNames[] = {
-    {11, "Label24", "Label37"}, {1, "Label13", nullptr},  {2, "Label14", nullptr},
+    {11, "Label24", "Label37"}, {1, "Label13", nullptr},   {2, "Label14", nullptr},
     {3, "Label15", nullptr},    {4, "Label17", "Label16"}, {5, "Label18", "Label19"},
-    {6, "Label20", "Label21"},  {7, "Label22", nullptr},  {9, "Label26", nullptr},
-    {10, "Label25", nullptr},   {8, "Label23", nullptr},  {12, "Label38", nullptr},
+    {6, "Label20", "Label21"},  {7, "Label22", nullptr},   {9, "Label26", nullptr},
+    {10, "Label25", nullptr},   {8, "Label23", nullptr},   {12, "Label38", nullptr},
     {13, "Label41", "Label42"},
 };
 
@@ -50,8 +50,8 @@ void fitToText(QWidget* label, const QRect& box) {
   const QFontMetricsF metrics(label->font(), label);
   qreal advance = 0;
   for (const QString& line : label->property("text").toString().split(QLatin1Char('\n')))
-    advance = std::max(
-        {advance, metrics.horizontalAdvance(line), metrics.boundingRect(line).width()});
+    advance =
+        std::max({advance, metrics.horizontalAdvance(line), metrics.boundingRect(line).width()});
   const int needed = static_cast<int>(std::ceil(advance)) + kInkMargin;
   int extra = std::max(0, needed - box.width());
   extra += extra % 2;
@@ -225,8 +225,10 @@ void FormulaCaptions::keepApart(QWidget* label, const QRect& box) {
     for (const auto& [other, otherBox] : lines) {
       if (!other || other == label || otherBox.top() != box.top()) continue;
       const auto [left, right] = inkSpan(other, otherBox);
-      if (otherBox.center().x() < box.center().x()) from = std::max(from, right + kClearPx);
-      else to = std::min(to, left - kClearPx);
+      if (otherBox.center().x() < box.center().x())
+        from = std::max(from, right + kClearPx);
+      else
+        to = std::min(to, left - kClearPx);
     }
   }
   // Tightened from the spacing the font has: in pixels, or in per cent
@@ -234,8 +236,8 @@ void FormulaCaptions::keepApart(QWidget* label, const QRect& box) {
   QFont f = label->font();
   const bool percent = f.letterSpacingType() == QFont::PercentageSpacing &&
                        f.letterSpacing() != 0 && f.letterSpacing() != 100;
-  const qreal base = f.letterSpacingType() == QFont::AbsoluteSpacing || percent ? f.letterSpacing()
-                                                                                 : 0;
+  const qreal base =
+      f.letterSpacingType() == QFont::AbsoluteSpacing || percent ? f.letterSpacing() : 0;
   for (int step = 0; step <= kTighteningSteps; ++step) {
     if (step > 0)
       f.setLetterSpacing(percent ? QFont::PercentageSpacing : QFont::AbsoluteSpacing,

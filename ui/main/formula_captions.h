@@ -10,7 +10,6 @@
 #include <functional>
 
 #include "ui/shell/caption.h"
-
 #include "engine/formulas.h"
 
 class QFontMetricsF;
@@ -18,9 +17,9 @@ class QFontMetricsF;
 namespace trix {
 
 // A caption label that reports a left click (press and release) inside its
-// click box, or Space or Enter while it has the keyboard focus (by Tab only). The label may be wider than its click box, to show a text that
-// needs more room; a press in that margin belongs to the caption whose box
-// holds the point, if any.
+// click box, or Space or Enter while it has the keyboard focus (by Tab only). The label may be
+// wider than its click box, to show a text that needs more room; a press in that margin belongs to
+// the caption whose box holds the point, if any.
 class ClickableLabel : public Caption {
   Q_OBJECT
  public:

@@ -17,7 +17,7 @@ namespace trix {
 class ResultGrid;
 
 struct GridTable {
-  QString caption;  // "100 kg, 5 reps"
+  QString caption;   // "100 kg, 5 reps"
   int countRow = 0;  // the row of the count done, 1..19, marked bold; 0 for none
   // [row - 1][screen column], what the cell shows; empty where it shows nothing.
   std::array<std::array<QString, kFormulaCount>, kMaxReps> cells{};

@@ -17,9 +17,7 @@ bool acceptsAll(const QString& text) {
 
 }  // namespace
 
-LoadField::LoadField(QWidget* parent) : QLineEdit(parent) {
-  setMaxLength(kLoadMaxLength);
-}
+LoadField::LoadField(QWidget* parent) : QLineEdit(parent) { setMaxLength(kLoadMaxLength); }
 
 void LoadField::keyPressEvent(QKeyEvent* e) {
   // Keys that produce no character (Delete, arrows, Home, End) edit as usual;

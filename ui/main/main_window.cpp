@@ -3,21 +3,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QComboBox>
-#include <QShowEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "platform/numtext.h"
-#include "ui/toolkit/colours.h"
-#include "ui/toolkit/style.h"
-#include "ui/toolkit/text.h"
-#include "ui/toolkit/twips.h"
-#include "ui/common/count_text.h"
-#include "ui/toolkit/labels.h"
 #include "ui/main/formula_captions.h"
 #include "ui/main/grid_geometry.h"
 #include "ui/main/grid_table.h"
@@ -25,10 +18,17 @@
 #include "ui/main/reps_list.h"
 #include "ui/main/result_grid.h"
 #include "ui/main/warning_overlay.h"
+#include "ui/common/count_text.h"
 #include "ui/shell/artwork.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
 #include "ui/shell/speech.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/labels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/text.h"
+#include "ui/toolkit/twips.h"
+#include "platform/numtext.h"
 
 namespace trix {
 
@@ -38,8 +38,7 @@ void paintBackground(QPainter& p, const QRect& r) {
   const QRectF all(r);
   // Under a clip (the grid between its cells) only the parts it meets, with
   // a margin for their soft edges.
-  const QRectF within =
-      p.hasClipping() ? p.clipBoundingRect().adjusted(-2, -2, 2, 2) : all;
+  const QRectF within = p.hasClipping() ? p.clipBoundingRect().adjusted(-2, -2, 2, 2) : all;
   const auto paint = [&within](const QRectF& part, auto&& draw) {
     if (part.intersects(within)) draw(part);
   };
@@ -74,7 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
                         QRect(960, 570, 0, 0), Qt::AlignLeft, windowFont(), Qt::black);
   captions_ = new FormulaCaptions(c);
   buildRowCaptions();
-  grid_ = new ResultGrid(c);  // owned by the client area
+  grid_ = new ResultGrid(c);         // owned by the client area
   overlay_ = new WarningOverlay(c);  // in front of the cells
   grid_->setCover(overlay_);
   buildInputLine();
@@ -191,8 +190,8 @@ void MainWindow::buildInputLine() {
                QString::fromUtf8("Quel poids avez-vous soulevé ? (Kg)"), QRect(2040, 4845, 0, 0),
                Qt::AlignLeft, windowFont(), Qt::black);
   QLabel* repsLabel = captionLabel(c, QStringLiteral("Label2"),
-               QString::fromUtf8("Combien de reps avez-vous effectuées ?"), QRect(7200, 4845, 0, 0),
-               Qt::AlignLeft, windowFont(), Qt::black);
+                                   QString::fromUtf8("Combien de reps avez-vous effectuées ?"),
+                                   QRect(7200, 4845, 0, 0), Qt::AlignLeft, windowFont(), Qt::black);
 
   load_ = new LoadField(c);
   load_->setObjectName(QStringLiteral("T1"));

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/session.h"
 #include "ui/common/cell_reader.h"
 #include "ui/shell/framed_window.h"
+#include "engine/session.h"
 
 class QAction;
 class QComboBox;

@@ -12,13 +12,13 @@
 #include <QTextLayout>
 #include <optional>
 
-#include "ui/toolkit/device_pixels.h"
-#include "ui/toolkit/colours.h"
-#include "ui/toolkit/style.h"
-#include "ui/toolkit/twips.h"
 #include "ui/main/grid_geometry.h"
 #include "ui/shell/framed_window.h"
 #include "ui/shell/speech.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/device_pixels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 
 namespace trix {
 
@@ -51,7 +51,9 @@ bool ResultCell::sunken() const { return grid()->sunken(); }
 
 QFont ResultCell::font() const { return grid()->cellFont(highlighted_); }
 
-QColor ResultCell::textColour() const { return QColor(highlighted_ ? colour::kMarkRed : colour::kBlack); }
+QColor ResultCell::textColour() const {
+  return QColor(highlighted_ ? colour::kMarkRed : colour::kBlack);
+}
 
 QRect ResultCell::geometry() const { return rect_.translated(grid()->pos()); }
 
@@ -94,11 +96,20 @@ void CellEditor::keyPressEvent(QKeyEvent* e) {
   if (mods == Qt::NoModifier) {
     std::optional<ResultGrid::Direction> d;
     switch (e->key()) {
-      case Qt::Key_Up: d = ResultGrid::Direction::Up; break;
-      case Qt::Key_Down: d = ResultGrid::Direction::Down; break;
-      case Qt::Key_Left: d = ResultGrid::Direction::Left; break;
-      case Qt::Key_Right: d = ResultGrid::Direction::Right; break;
-      default: break;
+      case Qt::Key_Up:
+        d = ResultGrid::Direction::Up;
+        break;
+      case Qt::Key_Down:
+        d = ResultGrid::Direction::Down;
+        break;
+      case Qt::Key_Left:
+        d = ResultGrid::Direction::Left;
+        break;
+      case Qt::Key_Right:
+        d = ResultGrid::Direction::Right;
+        break;
+      default:
+        break;
     }
     if (d) {
       if (ResultCell* next = grid_->neighbour(grid_->current(), *d)) grid_->setCurrent(next, true);
@@ -111,8 +122,8 @@ void CellEditor::keyPressEvent(QKeyEvent* e) {
   if ((mods == Qt::NoModifier || mods == Qt::ControlModifier) &&
       (e->key() == Qt::Key_Home || e->key() == Qt::Key_End)) {
     const bool home = e->key() == Qt::Key_Home;
-    if (ResultCell* next = mods == Qt::NoModifier ? grid_->rowEnd(grid_->current(), home)
-                                                  : grid_->gridEnd(home))
+    if (ResultCell* next =
+            mods == Qt::NoModifier ? grid_->rowEnd(grid_->current(), home) : grid_->gridEnd(home))
       grid_->setCurrent(next, true);
     e->accept();
     return;
@@ -283,8 +294,10 @@ ResultGrid::ResultGrid(QWidget* parent) : QWidget(parent), editor_(nullptr) {
     for (int k = 1; k <= GridModel::rows(f); ++k) {
       const QRect r = cellRectInClient(f, k).translated(-bounds.topLeft());
       cells_[static_cast<size_t>(f)][static_cast<size_t>(k)] = new ResultCell(f, k, r, this);
-      if (k <= commonRows) common |= r;
-      else tails[f] |= r;
+      if (k <= commonRows)
+        common |= r;
+      else
+        tails[f] |= r;
     }
   }
   blocks_.push_back(common);
@@ -337,13 +350,15 @@ void ResultGrid::display(const GridModel& model) {
       if (!c) continue;
       const GridCell& m = model.cell(f, k);
       // The engine writes numbers, plain ASCII; any other text only compares unequal.
-      const bool textChanged = c->text_ != QLatin1String(m.text.data(),
-                                                         static_cast<qsizetype>(m.text.size()));
+      const bool textChanged =
+          c->text_ != QLatin1String(m.text.data(), static_cast<qsizetype>(m.text.size()));
       const bool markChanged = c->highlighted_ != m.highlighted;
       if (!textChanged && !markChanged) continue;
       c->highlighted_ = m.highlighted;
-      if (c == current_) editorChanged = true;
-      else dirty += c->rect_;
+      if (c == current_)
+        editorChanged = true;
+      else
+        dirty += c->rect_;
       if (textChanged) {
         c->text_ = QString::fromStdString(m.text);
         emit c->textChanged(c->text_);
@@ -442,7 +457,8 @@ ResultCell* ResultGrid::rowEnd(const ResultCell* c, bool first) const {
 }
 
 ResultCell* ResultGrid::gridEnd(bool first) const {
-  ResultCell* corner = cell(kScreenOrder.front(), first ? 1 : GridModel::rows(kScreenOrder.front()));
+  ResultCell* corner =
+      cell(kScreenOrder.front(), first ? 1 : GridModel::rows(kScreenOrder.front()));
   return covers(corner) ? nullptr : corner;
 }
 
@@ -481,8 +497,7 @@ const QPixmap& ResultGrid::framePixmap(const QPainter& painter, const QRect& r, 
       // The keyboard's cell: in place of the frame, a ring of the selection
       // colour, softened on its inner line.
       const QColor ring = palette().color(QPalette::Active, QPalette::Highlight);
-      const QColor inner((ring.red() + 255) / 2, (ring.green() + 255) / 2,
-                         (ring.blue() + 255) / 2);
+      const QColor inner((ring.red() + 255) / 2, (ring.green() + 255) / 2, (ring.blue() + 255) / 2);
       devpx::frameDevice(p, all, line, {{ring, ring}, {inner, inner}});
     } else if (sunken_) {
       // Two-tone bevel: shadow on the top and left edges, light on the others.
@@ -599,8 +614,10 @@ void ResultGrid::mouseMoveEvent(QMouseEvent* e) {
   }
   const bool overCell = cellAt(e->position().toPoint()) != nullptr;
   if (overCell == testAttribute(Qt::WA_SetCursor)) return;
-  if (overCell) setCursor(Qt::IBeamCursor);
-  else unsetCursor();
+  if (overCell)
+    setCursor(Qt::IBeamCursor);
+  else
+    unsetCursor();
 }
 
 void ResultGrid::mouseReleaseEvent(QMouseEvent* e) {

@@ -10,9 +10,9 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/formulas.h"
 #include "ui/main/result_grid.h"
 #include "ui/toolkit/text.h"
+#include "engine/formulas.h"
 
 namespace trix {
 
@@ -54,9 +54,7 @@ class HeaderAccessible : public QAccessibleInterface {
       : grid_(grid), role_(role), name_(std::move(name)) {}
   bool isValid() const override { return !grid_.isNull(); }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override {
-    return isValid() ? grid_->window()->windowHandle() : nullptr;
-  }
+  QWindow* window() const override { return isValid() ? grid_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override {
     return isValid() ? QAccessible::queryAccessibleInterface(grid_) : nullptr;
   }
@@ -106,9 +104,12 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     switch (t) {
       case QAccessible::Name:
         return cellAccessibleName(cell_->formula(), cell_->row(), cell_->text());
-      case QAccessible::Value: return cell_->text();
-      case QAccessible::Description: return cellAccessibleDescription(cell_->highlighted());
-      default: return {};
+      case QAccessible::Value:
+        return cell_->text();
+      case QAccessible::Description:
+        return cellAccessibleDescription(cell_->highlighted());
+      default:
+        return {};
     }
   }
   void setText(QAccessible::Text, const QString&) override {}
@@ -194,14 +195,14 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   QAccessibleInterface* header(Qt::Orientation o, int index) {
     const int count = o == Qt::Horizontal ? kFormulaCount : kMaxReps;
     if (index < 0 || index >= count) return nullptr;
-    QAccessible::Id& id = headers_[static_cast<size_t>(o == Qt::Horizontal ? index
-                                                                            : kFormulaCount + index)];
+    QAccessible::Id& id =
+        headers_[static_cast<size_t>(o == Qt::Horizontal ? index : kFormulaCount + index)];
     if (!id) {
       const bool column = o == Qt::Horizontal;
-      id = QAccessible::registerAccessibleInterface(new HeaderAccessible(
-          grid(), column ? QAccessible::ColumnHeader : QAccessible::RowHeader,
-          column ? columnHeaderName(kScreenOrder[static_cast<size_t>(index)])
-                 : rowHeaderName(index + 1)));
+      id = QAccessible::registerAccessibleInterface(
+          new HeaderAccessible(grid(), column ? QAccessible::ColumnHeader : QAccessible::RowHeader,
+                               column ? columnHeaderName(kScreenOrder[static_cast<size_t>(index)])
+                                      : rowHeaderName(index + 1)));
     }
     return QAccessible::accessibleInterface(id);
   }

@@ -4,9 +4,9 @@
 #include <QTimer>
 
 #include "ui/main/grid_geometry.h"
+#include "ui/shell/artwork.h"
 #include "ui/toolkit/device_pixels.h"
 #include "ui/toolkit/twips.h"
-#include "ui/shell/artwork.h"
 
 namespace trix {
 
@@ -15,8 +15,7 @@ namespace {
 WarningPicture frenchNotice() {
   return {{QStringLiteral("ATTENTION"), QStringLiteral("CES CALCULS RESTENT APPROXIAMTIFS"),
            QStringLiteral("ILS NE SONT VALABLES QUE SI VOUS TRAVAILLEZ"),
-           QStringLiteral("TOUTES LES FILLIERES"),
-           QStringLiteral("( S'HABITUER AU \"LOURD\" )")}};
+           QStringLiteral("TOUTES LES FILLIERES"), QStringLiteral("( S'HABITUER AU \"LOURD\" )")}};
 }
 
 WarningPicture englishNotice() {

@@ -37,7 +37,8 @@ PdfSaveFailure causeOfFailedSave(const QString& path, const files::Probe& probe)
     return PdfSaveFailure::NameTooLong;
   if (probe.readOnly && probe.readOnly(folder)) return PdfSaveFailure::ReadOnlyDisk;
   if (probe.writable) {
-    if (target.exists() && !probe.writable(QFile::encodeName(target.absoluteFilePath()).toStdString()))
+    if (target.exists() &&
+        !probe.writable(QFile::encodeName(target.absoluteFilePath()).toStdString()))
       return PdfSaveFailure::FileNotWritable;
     if (!probe.writable(folder)) return PdfSaveFailure::NotWritable;
   }

@@ -16,11 +16,11 @@ enum class PdfSaveFailure {
   FolderMissing,  // the target's folder does not exist (any more)
   NotAFile,       // the target exists and is a folder, a device...
   DiskFull,
-  NameTooLong,    // the name is longer than the file system takes
-  ReadOnlyDisk,   // the file system is mounted read-only
+  NameTooLong,      // the name is longer than the file system takes
+  ReadOnlyDisk,     // the file system is mounted read-only
   FileNotWritable,  // the target exists and the user may not write it
-  NotWritable,    // no file can be made in the folder
-  WriteFailed,    // any other failure of the disk
+  NotWritable,      // no file can be made in the folder
+  WriteFailed,      // any other failure of the disk
 };
 
 // Saves `pdf` at `path`; after a failure `probe` is asked why.

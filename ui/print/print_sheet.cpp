@@ -6,16 +6,16 @@
 #include <QPdfWriter>
 #include <algorithm>
 
-#include "engine/formulas.h"
-#include "engine/grid.h"
-#include "platform/dates.h"
+#include "ui/common/chart.h"
+#include "ui/shell/artwork.h"
 #include "ui/toolkit/colours.h"
+#include "ui/toolkit/labels.h"
 #include "ui/toolkit/style.h"
 #include "ui/toolkit/text.h"
 #include "ui/toolkit/twips.h"
-#include "ui/common/chart.h"
-#include "ui/toolkit/labels.h"
-#include "ui/shell/artwork.h"
+#include "engine/formulas.h"
+#include "engine/grid.h"
+#include "platform/dates.h"
 
 namespace trix {
 
@@ -179,8 +179,8 @@ SheetContent sheetContent(const QString& title, const curve::Segments& segments,
 }
 
 double sheetScale(const QSizeF& contentTw, const QSizeF& printableTw) {
-  return std::min({1.0, printableTw.width() / contentTw.width(),
-                   printableTw.height() / contentTw.height()});
+  return std::min(
+      {1.0, printableTw.width() / contentTw.width(), printableTw.height() / contentTw.height()});
 }
 
 PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
@@ -193,11 +193,12 @@ PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
                    [](QPainter& p, const QRectF& r) { art::paintEmblem(p, r); });
 
   const QFont font = windowFont();
-  label(this, "Label12", QStringLiteral("T.R.I.X."), QRect(120, 2040, 10935, 195),
-        Qt::AlignHCenter, uiFont(11, true), QColor(colour::kDarkRed));
+  label(this, "Label12", QStringLiteral("T.R.I.X."), QRect(120, 2040, 10935, 195), Qt::AlignHCenter,
+        uiFont(11, true), QColor(colour::kDarkRed));
   title_ = label(this, "Label11", toQString(kNoCurveTitle), QRect(120, 2400, 10935, 195),
                  Qt::AlignHCenter, font, QColor(colour::kMarkRed));
-  date_ = label(this, "LabelDate", QString(), QRect(120, 2880, 0, 0), Qt::AlignLeft, font, QColor(colour::kGrey));
+  date_ = label(this, "LabelDate", QString(), QRect(120, 2880, 0, 0), Qt::AlignLeft, font,
+                QColor(colour::kGrey));
   time_ = label(this, "LabelHeure", QString(), QRect(10560, 2880, 0, 0), Qt::AlignRight, font,
                 QColor(colour::kGrey));
 
@@ -208,8 +209,8 @@ PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
                               chart::paint(p, sheetChartStyle(), segments_);
                             });
 
-  label(this, "Label11b", toQString(kGridTitleDesign), QRect(120, 9000, 10935, 195), Qt::AlignHCenter,
-        font, QColor(colour::kMarkRed));
+  label(this, "Label11b", toQString(kGridTitleDesign), QRect(120, 9000, 10935, 195),
+        Qt::AlignHCenter, font, QColor(colour::kMarkRed));
 
   const QFont small = smallFont();
   for (const ColumnCaption& c : kColumnCaptions) {
@@ -217,8 +218,8 @@ PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
     if (c.name1)
       label(this, c.name1, toQString(f.sheetLine1), QRect(c.left1, 9360, c.width, 195),
             Qt::AlignHCenter, small, Qt::black);
-    label(this, c.name2, toQString(f.sheetLine2), QRect(c.left2, 9600, c.width, 195), Qt::AlignHCenter,
-          small, Qt::black);
+    label(this, c.name2, toQString(f.sheetLine2), QRect(c.left2, 9600, c.width, 195),
+          Qt::AlignHCenter, small, Qt::black);
   }
   std::array<QLabel*, 10> rowCaptions{};
   for (int k = 1; k <= 10; ++k)
@@ -228,22 +229,23 @@ PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
 
   // The table panel: light grey with a sunken border; cells are placed
   // inside the border.
-  auto* table = new SheetPicture(this, "Picture2", QRect(kTableLeft, kTableTop, 10380, 3830),
-                                 [](QPainter& p, const QRectF& r) {
-    p.fillRect(r, QColor(colour::kPaleGrey));
-    const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
-    const QRectF i = o.adjusted(1, 1, -1, -1);
-    auto frame = [&p](const QRectF& b, const QColor& topLeft, const QColor& bottomRight) {
-      p.setPen(topLeft);
-      p.drawLine(b.bottomLeft(), b.topLeft());
-      p.drawLine(b.topLeft(), b.topRight());
-      p.setPen(bottomRight);
-      p.drawLine(b.topRight(), b.bottomRight());
-      p.drawLine(b.bottomRight(), b.bottomLeft());
-    };
-    frame(o, QColor(colour::kBevelOuterShadow), QColor(colour::kBevelOuterLight));
-    frame(i, QColor(colour::kBevelInnerShadow), QColor(colour::kBevelInnerLight));
-  });
+  auto* table = new SheetPicture(
+      this, "Picture2", QRect(kTableLeft, kTableTop, 10380, 3830),
+      [](QPainter& p, const QRectF& r) {
+        p.fillRect(r, QColor(colour::kPaleGrey));
+        const QRectF o = r.adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF i = o.adjusted(1, 1, -1, -1);
+        auto frame = [&p](const QRectF& b, const QColor& topLeft, const QColor& bottomRight) {
+          p.setPen(topLeft);
+          p.drawLine(b.bottomLeft(), b.topLeft());
+          p.drawLine(b.topLeft(), b.topRight());
+          p.setPen(bottomRight);
+          p.drawLine(b.topRight(), b.bottomRight());
+          p.drawLine(b.bottomRight(), b.bottomLeft());
+        };
+        frame(o, QColor(colour::kBevelOuterShadow), QColor(colour::kBevelOuterLight));
+        frame(i, QColor(colour::kBevelInnerShadow), QColor(colour::kBevelInnerLight));
+      });
   // The cells take their font from the panel; they hold no font, palette
   // or editing state of their own.
   table->setFont(small);
@@ -262,8 +264,8 @@ PrintSheet::PrintSheet() : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeD
   for (int k = 1; k <= 10; ++k) {
     QLabel* caption = rowCaptions[static_cast<size_t>(k - 1)];
     const SheetCell* c = cell(1, k);
-    const double baseline = table->y() + c->y() +
-                            centredBaseline(c->height(), QFontMetricsF(paperFont(c->font())));
+    const double baseline =
+        table->y() + c->y() + centredBaseline(c->height(), QFontMetricsF(paperFont(c->font())));
     const double ascent = QFontMetricsF(paperFont(caption->font())).ascent();
     caption->move(caption->x(), static_cast<int>(std::lround(baseline - ascent)));
     caption->setProperty(kBaseline, baseline - caption->y());

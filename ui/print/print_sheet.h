@@ -9,9 +9,9 @@
 #include <QWidget>
 #include <array>
 
+#include "ui/common/cell_reader.h"
 #include "engine/curve.h"
 #include "platform/printing.h"
-#include "ui/common/cell_reader.h"
 
 class QLabel;
 
@@ -26,9 +26,15 @@ class SheetCell : public QWidget {
   explicit SheetCell(QWidget* parent) : QWidget(parent) {}
 
   const QString& text() const { return text_; }
-  void setText(const QString& text) { text_ = text; update(); }
+  void setText(const QString& text) {
+    text_ = text;
+    update();
+  }
   const QColor& colour() const { return colour_; }
-  void setColour(const QColor& colour) { colour_ = colour; update(); }
+  void setColour(const QColor& colour) {
+    colour_ = colour;
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -83,9 +83,10 @@ QString SheetPrinter::jobName(const QString& title) {
 QString SheetPrinter::failureText(const Outcome& o) {
   if (o.status == Status::NoPrinter)
     return QStringLiteral("Aucune imprimante par défaut n'est disponible.");
-  const QString printer = o.printer.empty()
-                              ? QStringLiteral("l'imprimante par défaut")
-                              : QStringLiteral("l'imprimante « %1 »").arg(QString::fromStdString(o.printer));
+  const QString printer =
+      o.printer.empty()
+          ? QStringLiteral("l'imprimante par défaut")
+          : QStringLiteral("l'imprimante « %1 »").arg(QString::fromStdString(o.printer));
   QString text = QStringLiteral("L'impression sur %1 a échoué : %2.").arg(printer, refusalText(o));
   if (o.pageMayPrint)
     text += QStringLiteral(" Son envoi n'a pas pu être annulé : une page peut encore sortir.");
@@ -164,10 +165,9 @@ Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
   const QByteArray document = pdf;  // the worker's own
   // At the limit no job may be made any more; the one made is cancelled,
   // which the server has the grace to confirm.
-  const Overtime overtime{[attempt, grace = services_.grace] {
-                            attempt->abandon(steady_clock::now() + grace);
-                          },
-                          services_.grace};
+  const Overtime overtime{
+      [attempt, grace = services_.grace] { attempt->abandon(steady_clock::now() + grace); },
+      services_.grace};
   const auto outcome = resultOffThread<Outcome>(
       [service, printer, document, name = job.toStdString(), attempt] {
         return service->submit(
@@ -186,8 +186,9 @@ Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
 PrintOutcome SheetPrinter::offerPdf(const Outcome& why, const QString& title, const QByteArray& pdf,
                                     QWidget* parent) {
   if (!services_.offerPdf ||
-      !services_.offerPdf(parent, failureText(why) + QStringLiteral(
-                                      "\n\nVoulez-vous enregistrer la page dans un fichier PDF ?")))
+      !services_.offerPdf(
+          parent, failureText(why) +
+                      QStringLiteral("\n\nVoulez-vous enregistrer la page dans un fichier PDF ?")))
     return PrintOutcome::NotPrinted;
   return saveAs(title, pdf, parent);
 }
@@ -200,12 +201,13 @@ PrintOutcome SheetPrinter::saveAs(const QString& title, QByteArray pdf, QWidget*
   if (pdf.isEmpty()) pdf = sheet_->pdf({}, jobName(title));
 
   using Writer = std::function<PdfSaveFailure(const QString&, const QByteArray&)>;
-  const Writer write = services_.writePdf
-                           ? services_.writePdf
-                           : Writer([](const QString& p, const QByteArray& d) { return savePdfFile(p, d); });
+  const Writer write =
+      services_.writePdf
+          ? services_.writePdf
+          : Writer([](const QString& p, const QByteArray& d) { return savePdfFile(p, d); });
   // However slow the disk, the windows keep answering.
-  const auto failure = resultOffThread<PdfSaveFailure>(
-      [write, path, pdf] { return write(path, pdf); }, kNoLimit);
+  const auto failure =
+      resultOffThread<PdfSaveFailure>([write, path, pdf] { return write(path, pdf); }, kNoLimit);
   if (!failure) {
     ending_ = true;  // only the program's end stops the wait: no box any more
     return PrintOutcome::NotPrinted;

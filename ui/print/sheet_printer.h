@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/printing.h"
 #include "ui/print/pdf_file.h"
 #include "ui/print/print_sheet.h"
+#include "platform/printing.h"
 
 namespace trix {
 
@@ -42,7 +42,7 @@ struct PrintServices {
 };
 
 enum class PrintOutcome {
-  Printed,          // the printer took the page (perhaps into the queue of a paused printer)
+  Printed,  // the printer took the page (perhaps into the queue of a paused printer)
   SavedAsPdf,
   NotPrinted,
   AlreadyPrinting,  // asked again while a print was being sent: nothing more is done

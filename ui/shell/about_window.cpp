@@ -3,15 +3,15 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "ui/toolkit/colours.h"
-#include "ui/toolkit/style.h"
-#include "ui/toolkit/twips.h"
 #include "ui/shell/art_picture.h"
 #include "ui/shell/artwork.h"
-#include "ui/toolkit/labels.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
 #include "ui/shell/speech.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/labels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
 
 namespace trix {
 
@@ -83,8 +83,8 @@ AboutWindow::AboutWindow(QWidget* parent)
   QWidget* c = client();
 
   // Back to front.
-  caption(QStringLiteral("Label27"),
-                          QStringLiteral("Informations auteur - Octobre 2006"), {840, 570}, c);
+  caption(QStringLiteral("Label27"), QStringLiteral("Informations auteur - Octobre 2006"),
+          {840, 570}, c);
   auto* strip = new DragStrip(c);
   strip->setGeometry(twRect(0, 0, 6855, art::kTitleBandTw));  // in front of the heading
   auto* quit = new ImageButton(c, QStringLiteral("Quitter"), QStringLiteral("X"),
@@ -93,31 +93,33 @@ AboutWindow::AboutWindow(QWidget* parent)
   quit->setAccessibleName(QStringLiteral("Fermer"));
   connect(quit, &ImageButton::triggered, this, &QWidget::close);
 
-  caption(QStringLiteral("Label3"), QStringLiteral("T.R.I.X."), {2040, 1080}, c,
-          colour::kMarkRed, uiFont(11, true));
+  caption(QStringLiteral("Label3"), QStringLiteral("T.R.I.X."), {2040, 1080}, c, colour::kMarkRed,
+          uiFont(11, true));
   caption(QStringLiteral("Label1"), QStringLiteral("> Représentation graphique"), {1800, 1560}, c);
   caption(QStringLiteral("Label2"), QStringLiteral("> 144 calculs de référence"), {1800, 1320}, c);
-  caption(QStringLiteral("Label4"), QString::fromLatin1(kContact), {2040, 1800}, c,
-          colour::kBlue);
-  auto* bugs = makeCaption(QStringLiteral("Label5"),
-                     QStringLiteral("Merci de me signaler par mail, tous les bugs rencontrés"), c,
-                     colour::kGrey, uiFont(11, false, true));
+  caption(QStringLiteral("Label4"), QString::fromLatin1(kContact), {2040, 1800}, c, colour::kBlue);
+  auto* bugs =
+      makeCaption(QStringLiteral("Label5"),
+                  QStringLiteral("Merci de me signaler par mail, tous les bugs rencontrés"), c,
+                  colour::kGrey, uiFont(11, false, true));
   bugs->setWordWrap(true);
   bugs->setGeometry(twRect(1800, 2040, 3330, 435));
 
   new ArtPicture(QStringLiteral("Image1"), twRect(120, 1000, 1500, 1500), &art::paintAvatar, c,
                  true);
-  new ArtPicture(QStringLiteral("Image2"), twRect(5220, 1000, 1500, 1500),
-                 [](QPainter& p, const QRectF& r) {
-                   p.fillRect(r, QColor(250, 251, 253));
-                   art::paintEmblem(p, r.adjusted(10, 10, -10, -10));
-                 },
-                 c, true);
+  new ArtPicture(
+      QStringLiteral("Image2"), twRect(5220, 1000, 1500, 1500),
+      [](QPainter& p, const QRectF& r) {
+        p.fillRect(r, QColor(250, 251, 253));
+        art::paintEmblem(p, r.adjusted(10, 10, -10, -10));
+      },
+      c, true);
   auto* warning = new ArtPicture(QStringLiteral("Image3"), twRect(240, 3120, 6360, 1110),
                                  &art::paintStartupWarning, c);
   warning->setAccessibleName(art::startupWarningLines().join(QLatin1Char(' ')));
-  band_ = new ArtPicture(QStringLiteral("Image4"), twRect(0, kCollapsedBandTopTw, kClientWidthTw, 390),
-                         &art::paintBottomBand, c);
+  band_ =
+      new ArtPicture(QStringLiteral("Image4"), twRect(0, kCollapsedBandTopTw, kClientWidthTw, 390),
+                     &art::paintBottomBand, c);
   auto* reminder = caption(
       QStringLiteral("Label6"),
       QStringLiteral("Pour rappel : Lire l'avertissement affiché au lancement de l'application !"),
@@ -132,7 +134,6 @@ AboutWindow::AboutWindow(QWidget* parent)
   box_->setFocusPolicy(Qt::StrongFocus);
   box_->setFocus();
   connect(box_, &QCheckBox::clicked, this, &AboutWindow::applyBox);
-
 }
 
 bool AboutWindow::expanded() const { return box_->isChecked(); }

@@ -2,8 +2,8 @@
 // The program's artwork, painted as vectors so that it stays crisp at any
 // device pixel ratio. Every routine paints into the rectangle it is given.
 
-#include <QPainter>
 #include <QIcon>
+#include <QPainter>
 #include <QRectF>
 #include <QStringList>
 
@@ -36,8 +36,7 @@ void paintBottomBand(QPainter& p, const QRectF& r);
 
 // Lines of capitals embossed on a grey gradient, centred, one per row;
 // the first line may be drawn larger as a heading.
-void paintEmbossedNotice(QPainter& p, const QRectF& r, const QStringList& lines,
-                         bool headingFirst);
+void paintEmbossedNotice(QPainter& p, const QRectF& r, const QStringList& lines, bool headingFirst);
 
 // A warning triangle with an exclamation mark, in the square centred in r.
 void paintWarningSign(QPainter& p, const QRectF& r);

@@ -31,9 +31,9 @@ void Caption::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QStyleOption opt;
   opt.initFrom(this);
-  const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment_)) |
-                    (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight
-                                                          : Qt::TextForceRightToLeft);
+  const int flags =
+      int(QStyle::visualAlignment(layoutDirection(), alignment_)) |
+      (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
   style()->drawItemText(&p, contentsRect(), flags, opt.palette, isEnabled(), text_,
                         foregroundRole());
 }

@@ -78,8 +78,8 @@ class BorderRing : public QWidget {
 class FramedWindowAccessible : public ListedChildrenAccessible {
  public:
   explicit FramedWindowAccessible(FramedWindow* w)
-      : ListedChildrenAccessible(w, w->isDialogRole() ? QAccessible::Dialog
-                                                      : QAccessible::Window) {}
+      : ListedChildrenAccessible(w, w->isDialogRole() ? QAccessible::Dialog : QAccessible::Window) {
+  }
 
  protected:
   QList<QAccessibleInterface*> elements() const override {
@@ -100,9 +100,7 @@ QAccessibleInterface* framedWindowFactory(const QString& className, QObject* obj
 
 }  // namespace
 
-ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void ClientArea::setPainter(Painter painter) {
   painter_ = std::move(painter);
@@ -129,8 +127,10 @@ void ClientArea::paintInto(QPainter& p) const {
     p.setWorldTransform(stretch, true);
   }
   p.setRenderHint(QPainter::Antialiasing);
-  if (painter_) painter_(p, rect());
-  else p.fillRect(rect(), palette().window());
+  if (painter_)
+    painter_(p, rect());
+  else
+    p.fillRect(rect(), palette().window());
 }
 
 namespace {
@@ -191,8 +191,10 @@ QPoint FramedWindow::placeBeside(const QRect& area, const QRect& opener, QSize s
   const int roomRight = area.right() - opener.right();
   const int roomLeft = opener.left() - area.left();
   int x = area.left();
-  if (roomRight >= size.width()) x = opener.right() + 1;
-  else if (roomLeft >= size.width()) x = opener.left() - size.width();
+  if (roomRight >= size.width())
+    x = opener.right() + 1;
+  else if (roomLeft >= size.width())
+    x = opener.left() - size.width();
   // An opener dragged partly off the area leaves the window inside it.
   x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
   const int y =

@@ -4,9 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/toolkit/twips.h"
 #include "ui/shell/artwork.h"
 #include "ui/shell/pressable.h"
+#include "ui/toolkit/twips.h"
 
 namespace trix {
 

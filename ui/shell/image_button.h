@@ -34,16 +34,16 @@ class ImageButton : public Caption {
   Q_OBJECT
  public:
   enum class Trigger {
-    Release,        // face back, then the action (most buttons)
-    Press,          // action, then the pressed face (menus, formula buttons)
-    ReleaseThenFace // action on release, face back after it (printing)
+    Release,         // face back, then the action (most buttons)
+    Press,           // action, then the pressed face (menus, formula buttons)
+    ReleaseThenFace  // action on release, face back after it (printing)
   };
 
   // Creates the label and its two faces in `parent`. labelTw is the label's
   // left, top, width, height; faceTw the faces' left and top, in twips.
   ImageButton(QWidget* parent, const QString& name, const QString& caption, QRect labelTw,
-              QPoint faceTw, FaceSize size, const QString& releasedName,
-              const QString& pressedName, Trigger trigger = Trigger::Release);
+              QPoint faceTw, FaceSize size, const QString& releasedName, const QString& pressedName,
+              Trigger trigger = Trigger::Release);
 
   Trigger trigger() const { return trigger_; }
   // True while a key (not the mouse) holds the button down.

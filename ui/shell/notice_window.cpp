@@ -6,14 +6,14 @@
 #include <QPainter>
 #include <QTimer>
 
-#include "platform/numtext.h"
-#include "ui/toolkit/device_pixels.h"
-#include "ui/toolkit/colours.h"
-#include "ui/toolkit/style.h"
-#include "ui/toolkit/twips.h"
 #include "ui/shell/art_picture.h"
 #include "ui/shell/artwork.h"
+#include "ui/toolkit/colours.h"
+#include "ui/toolkit/device_pixels.h"
 #include "ui/toolkit/labels.h"
+#include "ui/toolkit/style.h"
+#include "ui/toolkit/twips.h"
+#include "platform/numtext.h"
 
 namespace trix {
 
@@ -36,7 +36,8 @@ void dottedFrame(QPainter& p, const QRect& device, const QColor& colour) {
 
 }  // namespace
 
-NoticeButton::NoticeButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+NoticeButton::NoticeButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {}
 
 // A flat face in the notice's colour inside a plain raised border; pressed,
 // the border is sunken and the caption moves a pixel down and right; with
@@ -67,15 +68,16 @@ NoticeWindow::NoticeWindow(QWidget* parent)
       ok_(new NoticeButton(QStringLiteral("OK"), client())) {
   setObjectName(QStringLiteral("Form0"));
   setAttribute(Qt::WA_DeleteOnClose);
-  client()->setPainter([](QPainter& p, const QRect& r) { p.fillRect(r, QColor(colour::kAttention)); });
+  client()->setPainter(
+      [](QPainter& p, const QRect& r) { p.fillRect(r, QColor(colour::kAttention)); });
 
   auto* warning = new ArtPicture(QStringLiteral("Image1"), twRect(240, 240, 6360, 1110),
                                  &art::paintStartupWarning, client());
   warning->setAccessibleName(art::startupWarningLines().join(QLatin1Char(' ')));
 
   const QString before = QStringLiteral("Lancement automatique de l'application dans");
-  auto* sentence = makeCaption(QStringLiteral("Label2"),
-                                    before + QStringLiteral("    secondes"), client());
+  auto* sentence =
+      makeCaption(QStringLiteral("Label2"), before + QStringLiteral("    secondes"), client());
   sentence->move(twPoint(240, 1620));
   sentence->adjustSize();
 
@@ -84,7 +86,8 @@ NoticeWindow::NoticeWindow(QWidget* parent)
                        uiFont(11, true));
   count_->setAlignment(Qt::AlignCenter);
   const QFontMetricsF fm(sentence->font());
-  const double gapCentre = fm.horizontalAdvance(before) + fm.horizontalAdvance(QStringLiteral("    ")) / 2;
+  const double gapCentre =
+      fm.horizontalAdvance(before) + fm.horizontalAdvance(QStringLiteral("    ")) / 2;
   const QSize countSize = twSize(240, 255);
   count_->setGeometry(sentence->x() + qRound(gapCentre - countSize.width() / 2.0), px(1620),
                       countSize.width(), countSize.height());
@@ -100,8 +103,9 @@ NoticeWindow::NoticeWindow(QWidget* parent)
   // on "OK" inside it); the count's labels keep fixed accessible names so
   // that its changes every second are not announced.
   setTitle(QStringLiteral("T.R.I.X. – Avertissement"), true);
-  setAccessibleDescription(art::startupWarningLines().join(QLatin1Char(' ')) +
-                           QStringLiteral(" Lancement automatique de l'application dans 8 secondes."));
+  setAccessibleDescription(
+      art::startupWarningLines().join(QLatin1Char(' ')) +
+      QStringLiteral(" Lancement automatique de l'application dans 8 secondes."));
   sentence->setAccessibleName(QStringLiteral("Lancement automatique de l'application"));
   count_->setAccessibleName(QStringLiteral("compte à rebours"));
 
@@ -109,7 +113,6 @@ NoticeWindow::NoticeWindow(QWidget* parent)
   timer_->setInterval(1000);
   timer_->setProperty(kTag, QStringLiteral("8"));
   connect(timer_, &QTimer::timeout, this, &NoticeWindow::tick);
-
 }
 
 QString NoticeWindow::remaining() const { return timer_->property(kTag).toString(); }

@@ -18,8 +18,8 @@ const char* const kChecked = "trixChecked";  // set on choices only
 class PressableAccessible : public QAccessibleWidget {
  public:
   explicit PressableAccessible(QWidget* w)
-      : QAccessibleWidget(w, w->property(kChecked).isValid() ? QAccessible::RadioButton
-                                                             : QAccessible::Button) {}
+      : QAccessibleWidget(
+            w, w->property(kChecked).isValid() ? QAccessible::RadioButton : QAccessible::Button) {}
 
   QStringList actionNames() const override {
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();

@@ -71,8 +71,10 @@ void handle(QAccessibleEvent* e) {
     redirect(e);
     return;
   }
-  if (r.sink) r.sink(e);
-  else toPlatform(e);
+  if (r.sink)
+    r.sink(e);
+  else
+    toPlatform(e);
 }
 
 // The toolkit hands an event to the platform when no handler is installed.

@@ -35,7 +35,8 @@ Wait runOffThread(std::function<void()> work, std::chrono::milliseconds limit,
     work();
     const std::lock_guard<std::mutex> hold(meeting->lock);
     if (QEventLoop* l = meeting->loop)
-      QMetaObject::invokeMethod(meeting->receiver, [l] { l->exit(kDone); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          meeting->receiver, [l] { l->exit(kDone); }, Qt::QueuedConnection);
   };
   try {
     std::thread(std::move(job)).detach();
