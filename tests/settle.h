@@ -38,7 +38,7 @@ inline bool drainEvents(QDeadlineTimer limit = QDeadlineTimer(10000)) {
 // sent before it has been handled too.
 class XMarker : public QAbstractNativeEventFilter {
  public:
-  XMarker(xcb_connection_t* c, xcb_window_t window) : c_(c) {
+  XMarker(xcb_connection_t* c, xcb_window_t window) {
     static const char kName[] = "TRIX_TEST_SETTLE";
     xcb_intern_atom_reply_t* atom =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof kName - 1, kName), nullptr);
@@ -67,7 +67,6 @@ class XMarker : public QAbstractNativeEventFilter {
   bool arrived = false;
 
  private:
-  xcb_connection_t* c_;
   xcb_atom_t type_ = XCB_ATOM_NONE;
 };
 #endif
