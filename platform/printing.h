@@ -126,7 +126,7 @@ class Attempt {
 
 // At most this much of the time after the limit is kept for the
 // cancellation of a job, when its state is asked first.
-inline constexpr std::chrono::milliseconds kCancelShare{1000};
+inline constexpr std::chrono::milliseconds kCancelShare{500};
 
 class PrintService {
  public:

@@ -289,6 +289,9 @@ class CupsExchange : public PrintService::Exchange {
     const ipp_status_t finished = c_.finishDocument(http(), name);
     if (!written || finished > IPP_STATUS_OK_EVENTS_COMPLETE)
       return refused(c_, http(), attempt_, printer_);
+    // Past the limit the answer may not be the document's: what became of
+    // the job is asked afresh.
+    if (attempt_.abandoned()) return {Status::NoAnswer, Refusal::None, 0, printer_};
     // A paused printer keeps the job until it resumes.
     const bool paused = printerState(c_, http(), printer_) == IPP_PSTATE_STOPPED;
     return {paused ? Status::Queued : Status::Accepted, Refusal::None, 0, printer_};
