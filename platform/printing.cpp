@@ -31,12 +31,12 @@ Attempt::Clock::time_point Attempt::questionsUntil() const {
 }
 
 bool Attempt::mayWait() const {
-  if (!abandoned()) return true;
-  const bool creating = [this] {
+  {
     const std::lock_guard<std::mutex> hold(lock_);
-    return creatingJob_;
-  }();
-  return creating && Clock::now() < questionsUntil();
+    if (!abandoned_) return true;
+    if (!creatingJob_) return false;
+  }
+  return Clock::now() < questionsUntil();
 }
 
 void Attempt::setCreatingJob(bool creating) {
