@@ -60,6 +60,8 @@ struct Outcome {
   // cancellation was not confirmed, so a page may still come out.
   bool pageMayPrint = false;
 
+  // Whether the printing system holds the page: it prints, now or once the
+  // printer resumes.
   bool sent() const { return status == Status::Accepted || status == Status::Queued; }
 };
 
@@ -70,24 +72,43 @@ struct Lookup {
   Outcome failure;
 };
 
+// What became of a job, as the print server tells it.
+enum class JobState {
+  Unknown,     // the server did not answer in time
+  Pending,     // waits for its turn, or for a paused printer
+  Held,        // kept back (a job still without its document is held)
+  Processing,  // printing
+  Stopped,     // its printing stopped on the way (a printer fault); it goes on after
+  Canceled,
+  Aborted,    // the server gave it up
+  Completed,  // printed
+};
+
 // The time one print has, shared by the thread that waits for it and the
-// threads that talk to the print server. Once the attempt is abandoned no
-// job is created and the job already created is cancelled; the server is
-// waited for until the end of the abandonment at most.
+// threads that talk to the print server. At the limit the attempt is
+// abandoned: no job is made any more, the request under way is given up
+// (except the creation of the job, whose number is needed to cancel it),
+// and what became of the job is asked on fresh connections until the end
+// of the abandonment, when the outcome is reported.
 class Attempt {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Abandons the attempt; a request that may have made a job may still
-  // wait for its answer until `waitUntil`, to cancel the job.
-  void abandon(Clock::time_point waitUntil);
+  // Abandons the attempt; the outcome is reported at `end`.
+  void abandon(Clock::time_point end);
   bool abandoned() const;
-  // Whether a wait for the server's answer may go on: always before the
-  // abandonment, after it only while a job is at stake.
+  // When the outcome is reported: the last moment for a cancellation's
+  // answer. Far away before the abandonment.
+  Clock::time_point end() const;
+  // Until when, after the abandonment, the number of the job being created
+  // and the state of the job are waited for; the rest of the time is kept
+  // for the cancellation's request.
+  Clock::time_point questionsUntil() const;
+  // Whether a wait for the server's answer on the submission's connection
+  // may go on: always before the abandonment; after it only for the number
+  // of the job being created, until questionsUntil().
   bool mayWait() const;
-  // Whether the requests under way may have made a job: from the request
-  // that creates it on.
-  void setJobAtStake(bool atStake);
+  void setCreatingJob(bool creating);
 
   // Whether a document was (perhaps) sent and its job is not known to be
   // cancelled.
@@ -97,10 +118,15 @@ class Attempt {
  private:
   mutable std::mutex lock_;
   bool abandoned_ = false;
-  Clock::time_point waitUntil_{};
-  bool jobAtStake_ = false;
+  Clock::time_point abandonedAt_{};
+  Clock::time_point end_ = Clock::time_point::max();
+  bool creatingJob_ = false;
   bool pageMayPrint_ = false;
 };
+
+// At most this much of the time after the limit is kept for the
+// cancellation of a job, when its state is asked first.
+inline constexpr std::chrono::milliseconds kCancelShare{500};
 
 class PrintService {
  public:
@@ -111,9 +137,12 @@ class PrintService {
 
   // Submits `pdf` (a complete PDF document) to `printer` as one job named
   // `jobName`, printed as it is: no scaling, no fitting to the page. Once
-  // `attempt` is abandoned it creates no job and cancels the one it made;
-  // it then answers NoAnswer, with pageMayPrint when the document may have
-  // been sent and the cancellation was not confirmed.
+  // `attempt` is abandoned it creates no job, and asks what became of the
+  // one it made: a job printed or printing is Accepted; one that still
+  // waits is cancelled, as is one whose state the server does not tell in
+  // time (so that a late server drops it). It then answers NoAnswer, with
+  // pageMayPrint when the document may have been sent and the cancellation
+  // was not confirmed.
   Outcome submit(const Printer& printer, std::string_view pdf, const std::string& jobName,
                  Attempt& attempt);
 
@@ -126,7 +155,14 @@ class PrintService {
     virtual int createJob(const std::string& jobName, Outcome& failure) = 0;
     // Sends the job's document: Accepted or Queued, or why not.
     virtual Outcome sendDocument(int job, std::string_view pdf, const std::string& jobName) = 0;
-    // Cancels the job and removes it from the server; true once confirmed.
+    // The job's state, asked once the attempt is abandoned, on a connection
+    // of its own, until the attempt's questionsUntil() at most.
+    virtual JobState jobState(int job) = 0;
+    // Cancels the job and keeps its record on the server, so that its
+    // history tells what became of it (a job already printed stays printed);
+    // true once confirmed. Once the attempt is abandoned, on a connection of
+    // its own: the request is sent, and its answer waited for until the
+    // attempt's end at most.
     virtual bool cancelJob(int job) = 0;
   };
 

@@ -1,6 +1,7 @@
 #include "platform/cups/cups_print_service.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <cups/cups.h>
 #include <dlfcn.h>
@@ -21,6 +22,7 @@ struct Cups {
   decltype(&::cupsGetDestMediaByName) getDestMediaByName = nullptr;
   decltype(&::ippNewRequest) newRequest = nullptr;
   decltype(&::ippAddString) addString = nullptr;
+  decltype(&::ippAddInteger) addInteger = nullptr;
   decltype(&::cupsDoRequest) doRequest = nullptr;
   decltype(&::ippFindAttribute) findAttribute = nullptr;
   decltype(&::ippGetInteger) getInteger = nullptr;
@@ -61,6 +63,7 @@ const Cups* cups() {
     take(c.getDestMediaByName, "cupsGetDestMediaByName");
     take(c.newRequest, "ippNewRequest");
     take(c.addString, "ippAddString");
+    take(c.addInteger, "ippAddInteger");
     take(c.doRequest, "cupsDoRequest");
     take(c.findAttribute, "ippFindAttribute");
     take(c.getInteger, "ippGetInteger");
@@ -88,13 +91,20 @@ const Cups* cups() {
 // the terminal the program was started from. Kept per thread by libcups.
 const char* noPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
+using Clock = Attempt::Clock;
+
 // Called each time the server stays silent for kPoll: wait on while the
 // attempt lets us.
 int keepWaiting(http_t*, void* attempt) {
   return static_cast<const Attempt*>(attempt)->mayWait() ? 1 : 0;
 }
 
-constexpr double kPoll = 0.25;       // seconds
+// The same for a connection with a deadline of its own.
+int beforeDeadline(http_t*, void* deadline) {
+  return Clock::now() < *static_cast<const Clock::time_point*>(deadline) ? 1 : 0;
+}
+
+constexpr double kPoll = 0.1;        // seconds
 constexpr int kConnectLimit = 3000;  // milliseconds
 
 // A connection of the attempt's own to the print server, closed with it.
@@ -118,6 +128,37 @@ class Connection {
   http_t* http_ = nullptr;
 };
 
+// A connection opened once the attempt is abandoned, for one request whose
+// answer is waited for until `deadline`; the request is sent however near
+// the deadline is.
+class LateConnection {
+ public:
+  LateConnection(const Cups& c, Clock::time_point deadline)
+      : c_(c), deadline_(std::max(deadline, Clock::now() + kLeast)) {
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    const auto left = duration_cast<milliseconds>(deadline_ - Clock::now()).count();
+    c.setPasswordCB(noPassword, nullptr);
+    http_ = c.connect(c.server(), c.port(), nullptr, AF_UNSPEC, c.encryption(), 1,
+                      static_cast<int>(std::clamp<long long>(left, 1, kConnectLimit)), nullptr);
+    if (http_) c.setTimeout(http_, kPoll, beforeDeadline, &deadline_);
+  }
+  ~LateConnection() {
+    if (http_) c_.close(http_);
+  }
+  LateConnection(const LateConnection&) = delete;
+  LateConnection& operator=(const LateConnection&) = delete;
+  http_t* http() const { return http_; }
+
+ private:
+  // Enough to connect to a local server and send a request.
+  static constexpr std::chrono::milliseconds kLeast{300};
+
+  const Cups& c_;
+  Clock::time_point deadline_;
+  http_t* http_ = nullptr;
+};
+
 // Whether the print server takes connections (asked after a failure whose
 // code does not tell).
 bool serverReachable(const Cups& c) {
@@ -132,14 +173,37 @@ bool serverReachable(const Cups& c) {
 // sends it. Asked by name as the server knows it, never through a lookup of
 // the library's own, which would look further over a connection without the
 // attempt's limits when the server does not answer.
-ipp_t* printerRequest(const Cups& c, ipp_op_t op, const std::string& printer) {
+// With a `job`, the request is about that job of the printer.
+ipp_t* printerRequest(const Cups& c, ipp_op_t op, const std::string& printer, int job = 0) {
   char uri[HTTP_MAX_URI];
   c.assembleUri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(),
                 "/printers/%s", printer.c_str());
   ipp_t* request = c.newRequest(op);
   c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  if (job > 0) c.addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
   c.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
   return request;
+}
+
+JobState jobStateOf(int ippState) {
+  switch (ippState) {
+    case IPP_JSTATE_PENDING:
+      return JobState::Pending;
+    case IPP_JSTATE_HELD:
+      return JobState::Held;
+    case IPP_JSTATE_PROCESSING:
+      return JobState::Processing;
+    case IPP_JSTATE_STOPPED:
+      return JobState::Stopped;
+    case IPP_JSTATE_CANCELED:
+      return JobState::Canceled;
+    case IPP_JSTATE_ABORTED:
+      return JobState::Aborted;
+    case IPP_JSTATE_COMPLETED:
+      return JobState::Completed;
+    default:
+      return JobState::Unknown;
+  }
 }
 
 // The printer's state (IPP_PSTATE_...), or 0 when the server does not tell.
@@ -225,17 +289,44 @@ class CupsExchange : public PrintService::Exchange {
     const ipp_status_t finished = c_.finishDocument(http(), name);
     if (!written || finished > IPP_STATUS_OK_EVENTS_COMPLETE)
       return refused(c_, http(), attempt_, printer_);
+    // Past the limit the answer may not be the document's: what became of
+    // the job is asked afresh.
+    if (attempt_.abandoned()) return {Status::NoAnswer, Refusal::None, 0, printer_};
     // A paused printer keeps the job until it resumes.
     const bool paused = printerState(c_, http(), printer_) == IPP_PSTATE_STOPPED;
     return {paused ? Status::Queued : Status::Accepted, Refusal::None, 0, printer_};
   }
 
+  JobState jobState(int job) override {
+    // The submission's connection may be in the middle of a request given up.
+    const LateConnection late(c_, attempt_.questionsUntil());
+    if (!late.http()) return JobState::Unknown;
+    ipp_t* request = printerRequest(c_, IPP_OP_GET_JOB_ATTRIBUTES, printer_, job);
+    c_.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "job-state");
+    ipp_t* response = c_.doRequest(late.http(), request, "/");
+    JobState state = JobState::Unknown;
+    if (response && c_.lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+      if (ipp_attribute_t* a = c_.findAttribute(response, "job-state", IPP_TAG_ENUM))
+        state = jobStateOf(c_.getInteger(a, 0));
+    if (response) c_.deleteIpp(response);
+    return state;
+  }
+
+  // Without purging: the job stays in the server's history as cancelled,
+  // and a job already printed stays printed.
   bool cancelJob(int job) override {
-    return c_.cancelJob(http(), printer_.c_str(), job, 1) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    if (!attempt_.abandoned()) return cancelOn(http(), job);
+    const LateConnection late(c_, attempt_.end());
+    return late.http() && cancelOn(late.http(), job);
   }
 
  private:
   static constexpr size_t kChunk = 64 * 1024;
+
+  bool cancelOn(http_t* http, int job) {
+    return c_.cancelJob(http, printer_.c_str(), job, 0) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+  }
 
   const Cups& c_;
   Attempt& attempt_;

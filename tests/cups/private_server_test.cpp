@@ -1,7 +1,9 @@
 // The printing service against a real print server of the test's own, on a
-// private port, that asks for a password before it takes a job. The print
+// private port. One asks for a password before it takes a job: the print
 // runs in a child started on a terminal of its own (a pseudo-terminal), where
-// the print library's own password prompt would show and wait.
+// the print library's own password prompt would show and wait. The others
+// answer through a proxy that can hold the server's answers back, and the
+// test makes the time limit come when it wants.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -19,7 +22,10 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
+#include "tests/cups/answer_proxy.h"
 #include "platform/cups/cups_print_service.h"
 
 namespace {
@@ -73,11 +79,17 @@ bool listening(int port) {
   return ok;
 }
 
-// A print server with one printer, "Bureau", whose jobs need a user name
-// and password (HTTP Basic); everything else is open.
+struct ServerSetUp {
+  bool password = true;  // jobs need a user name and password
+  bool paused = false;   // the printer is stopped: jobs wait in its queue
+};
+
+// A print server with one printer, "Bureau", that prints to nothing; its
+// jobs may need a user name and password (HTTP Basic); everything else is
+// open.
 class PrivateServer {
  public:
-  PrivateServer() {
+  explicit PrivateServer(ServerSetUp setUp = {}) {
     char name[] = "/tmp/trix-cups-XXXXXX";
     if (!mkdtemp(name)) return;
     dir_ = name;
@@ -89,9 +101,11 @@ class PrivateServer {
            "LogLevel warn\nWebInterface No\nBrowsing Off\nDefaultAuthType Basic\n"
            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
            "<Policy default>\n"
-           "  <Limit Create-Job Print-Job Print-URI Validate-Job Send-Document>\n"
-           "    AuthType Basic\n    Require valid-user\n    Order deny,allow\n  </Limit>\n"
-           "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+        << (setUp.password
+                ? "  <Limit Create-Job Print-Job Print-URI Validate-Job Send-Document>\n"
+                  "    AuthType Basic\n    Require valid-user\n    Order deny,allow\n  </Limit>\n"
+                : "")
+        << "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
            "</Policy>\n";
     std::ofstream files(dir_ / "cups-files.conf");
     files << "ServerRoot " << dir_.string() << "\n";
@@ -105,8 +119,8 @@ class PrivateServer {
           << "\nFileDevice Yes\n";
     files.close();
     std::ofstream(dir_ / "printers.conf")
-        << "<DefaultPrinter Bureau>\nDeviceURI file:///dev/null\nState Idle\nAccepting Yes\n"
-           "Shared No\n</DefaultPrinter>\n";
+        << "<DefaultPrinter Bureau>\nDeviceURI file:///dev/null\nState "
+        << (setUp.paused ? "Stopped" : "Idle") << "\nAccepting Yes\nShared No\n</DefaultPrinter>\n";
 
     pid_ = fork();
     if (pid_ == 0) {
@@ -195,6 +209,165 @@ TEST(PrivatePrintServer, AskingForAPasswordFailsAtOnceWithoutPromptingOnTheTermi
                          std::to_string(static_cast<int>(Refusal::NeedsPassword))),
             std::string::npos)
       << t.shown;
+}
+
+// While it lives, libcups's threads talk to `port` on the loopback, with
+// no settings of the user's.
+class ServerForThisProcess {
+ public:
+  ServerForThisProcess(int port, const fs::path& home) {
+    save("CUPS_SERVER", "127.0.0.1:" + std::to_string(port));
+    save("HOME", home.string());
+    for (const char* name : {"PRINTER", "LPDEST"}) save(name, {});
+  }
+  ~ServerForThisProcess() {
+    for (const auto& [name, value] : saved_)
+      if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+      else
+        unsetenv(name.c_str());
+  }
+  ServerForThisProcess(const ServerForThisProcess&) = delete;
+  ServerForThisProcess& operator=(const ServerForThisProcess&) = delete;
+
+ private:
+  void save(const std::string& name, const std::string& value) {
+    const char* old = getenv(name.c_str());
+    saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+    if (value.empty())
+      unsetenv(name.c_str());
+    else
+      setenv(name.c_str(), value.c_str(), 1);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// What `lpstat -W WHICH -o` lists of the server's jobs.
+std::string jobsListed(const PrivateServer& server, const char* which) {
+  const std::string command =
+      "lpstat -h 127.0.0.1:" + std::to_string(server.port()) + " -W " + which + " -o 2>/dev/null";
+  std::string listed;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buffer[256];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) listed.append(buffer, n);
+    pclose(p);
+  }
+  return listed;
+}
+
+// Waits until the server lists a job among its finished ones (a guard, not
+// a measure).
+bool waitForFinishedJob(const PrivateServer& server) {
+  for (const auto until = Clock::now() + std::chrono::seconds(30); Clock::now() < until;) {
+    if (jobsListed(server, "completed").find("Bureau-1") != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+// One print as the program makes it: the lookup, then the submission, each
+// on a thread of its own; the test says when the time limit comes.
+class Print {
+ public:
+  Print() {
+    std::thread([this] { lookup_ = service_->defaultPrinter(attempt_); }).join();
+    if (lookup_.printer)
+      worker_ = std::thread([this] {
+        outcome_ = service_->submit(*lookup_.printer, "%PDF-1.4\n%%EOF\n", "essai", attempt_);
+      });
+  }
+  ~Print() {
+    if (worker_.joinable()) worker_.join();
+  }
+  bool started() const { return worker_.joinable(); }
+  // The time limit: the outcome is to be known `grace` later.
+  void limit(std::chrono::milliseconds grace) { attempt_.abandon(Clock::now() + grace); }
+  const Outcome& outcome() {
+    if (worker_.joinable()) worker_.join();
+    return outcome_;
+  }
+
+ private:
+  const std::shared_ptr<PrintService> service_ = cupsPrintService();
+  Attempt attempt_;
+  Lookup lookup_;
+  Outcome outcome_;
+  std::thread worker_;
+};
+
+constexpr std::chrono::milliseconds kGrace{4500};
+
+bool haveServerAndLpstat() {
+  return access(kCupsd, X_OK) == 0 && access("/usr/bin/lpstat", X_OK) == 0;
+}
+
+TEST(PrivatePrintServer, APausedPrinterKeepsThePageWaitingInItsQueue) {
+  if (!haveServerAndLpstat()) GTEST_SKIP() << "no print server installed (cupsd, lpstat)";
+  PrivateServer server({.password = false, .paused = true});
+  if (!server.up()) GTEST_SKIP() << "the private print server did not start";
+  const ServerForThisProcess here(server.port(), server.dir());
+  Print print;
+  ASSERT_TRUE(print.started());
+  EXPECT_EQ(print.outcome().status, Status::Queued);
+  EXPECT_NE(jobsListed(server, "not-completed").find("Bureau-1"), std::string::npos);
+}
+
+// The server takes the document but its answer never comes: at the limit
+// the job's state is asked on a fresh connection. A printed page is told as
+// printed and stays in the history; a page still waiting is cancelled before
+// the failure is told, and stays in the history as cancelled.
+TEST(PrivatePrintServer, AtTheLimitAPrintedPageIsPrintedAndAWaitingOneCancelled) {
+  if (!haveServerAndLpstat()) GTEST_SKIP() << "no print server installed (cupsd, lpstat)";
+  for (const bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "waiting on a paused printer" : "printed");
+    PrivateServer server({.password = false, .paused = paused});
+    if (!server.up()) GTEST_SKIP() << "the private print server did not start";
+    trix::AnswerProxy proxy(server.port());
+    proxy.holdFrom(trix::kSendDocument);
+    const ServerForThisProcess here(proxy.port(), server.dir());
+    Print print;
+    ASSERT_TRUE(print.started());
+    ASSERT_TRUE(proxy.waitForHeldAnswer());
+    if (!paused) {
+      ASSERT_TRUE(waitForFinishedJob(server));
+    }
+    print.limit(kGrace);
+    const Outcome& o = print.outcome();
+    EXPECT_EQ(proxy.requests(trix::kGetJobAttributes), 1);
+    if (paused) {
+      EXPECT_EQ(o.status, Status::NoAnswer);
+      EXPECT_FALSE(o.pageMayPrint);
+      EXPECT_EQ(proxy.requests(trix::kCancelJob), 1);
+    } else {
+      EXPECT_EQ(o.status, Status::Accepted);
+      EXPECT_EQ(proxy.requests(trix::kCancelJob), 0);
+    }
+    // Kept, printed or cancelled, as soon as the outcome is known.
+    EXPECT_NE(jobsListed(server, "completed").find("Bureau-1"), std::string::npos);
+  }
+}
+
+// A server that stops answering once it has the document: the job's state
+// never comes, the page may still come out, and the cancellation is sent all
+// the same, so that the server drops the job when it gets to it.
+TEST(PrivatePrintServer, AServerThatStopsAnsweringStillGetsTheCancellation) {
+  if (!haveServerAndLpstat()) GTEST_SKIP() << "no print server installed (cupsd, lpstat)";
+  PrivateServer server({.password = false, .paused = true});
+  if (!server.up()) GTEST_SKIP() << "the private print server did not start";
+  trix::AnswerProxy proxy(server.port());
+  proxy.holdFrom(trix::kSendDocument);
+  const ServerForThisProcess here(proxy.port(), server.dir());
+  Print print;
+  ASSERT_TRUE(print.started());
+  ASSERT_TRUE(proxy.waitForHeldAnswer());
+  proxy.holdEverything();
+  print.limit(std::chrono::milliseconds(1000));
+  const Outcome& o = print.outcome();
+  EXPECT_EQ(o.status, Status::NoAnswer);
+  EXPECT_TRUE(o.pageMayPrint);
+  EXPECT_EQ(proxy.requests(trix::kGetJobAttributes), 1);
+  EXPECT_EQ(proxy.requests(trix::kCancelJob), 1);
+  EXPECT_TRUE(waitForFinishedJob(server));  // cancelled by the server, unanswered
 }
 
 }  // namespace

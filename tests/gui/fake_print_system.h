@@ -3,8 +3,10 @@
 // of the default printer back until the test lets it go, as a print server
 // that hangs does; it may answer a step of the submission only once the
 // attempt is given up, as a server that answers every request late does.
-// The rules of the submission itself (no job after the deadline, the
-// cancellation of a late one) are the program's own.
+// It keeps a record of every job, as a print server's history does: a
+// cancelled job stays there, cancelled. The rules of the submission itself
+// (no job after the deadline, what is done with a late one) are the
+// program's own.
 
 #include <QByteArray>
 #include <condition_variable>
@@ -34,13 +36,18 @@ struct FakePrintSystem : printing::PrintService {
   // Called, off the test's thread, each time the server sits on an answer:
   // the test lets the time limit pass.
   std::function<void()> timePasses;
+  // The state of the job when asked past the limit (Unknown: no answer).
+  printing::JobState stateAtLimit = printing::JobState::Pending;
   bool confirmsCancel = true;
   bool hangCancel = false;  // the cancellation waits until the test lets it go
   bool cancelReleased = false;
-  bool ended = false;  // the last submission has ended
-  std::vector<std::string> jobs;
+  bool ended = false;                      // the last submission has ended
+  std::vector<std::string> jobs;           // every job made, never removed
+  std::vector<printing::JobState> states;  // the record of each job
   std::vector<QByteArray> documents;
-  std::vector<int> cancelled;
+  std::vector<int> cancelled;       // confirmed cancellations
+  int cancelRequests = 0;           // every cancellation asked for
+  std::vector<int> stateQuestions;  // jobs whose state was asked
 
   printing::Lookup defaultPrinter(printing::Attempt&) override {
     std::unique_lock<std::mutex> l(lock);
@@ -64,10 +71,14 @@ struct FakePrintSystem : printing::PrintService {
     lookupFailure = {printing::Status::NoPrinter, printing::Refusal::None, 0, {}};
     answer = {printing::Status::Accepted, printing::Refusal::None, 0, {}};
     late = Late::Never;
+    stateAtLimit = printing::JobState::Pending;
     confirmsCancel = true;
     jobs.clear();
+    states.clear();
     documents.clear();
     cancelled.clear();
+    cancelRequests = 0;
+    stateQuestions.clear();
   }
   // Lets a held lookup answer, and waits until it has.
   void release() {
@@ -111,24 +122,49 @@ struct FakePrintSystem : printing::PrintService {
         return 0;
       }
       s.jobs.push_back(job);
+      s.states.push_back(printing::JobState::Held);  // until its document comes
       return static_cast<int>(s.jobs.size());
     }
-    printing::Outcome sendDocument(int, std::string_view pdf, const std::string&) override {
+    printing::Outcome sendDocument(int job, std::string_view pdf, const std::string&) override {
+      const bool onTime = s.late != Late::Document;
+      {
+        const std::lock_guard<std::mutex> l(s.lock);
+        s.documents.emplace_back(pdf.data(), static_cast<qsizetype>(pdf.size()));
+        using printing::JobState;
+        using printing::Status;
+        s.states[job - 1] = !onTime                               ? s.stateAtLimit
+                            : s.answer.status == Status::Queued   ? JobState::Pending
+                            : s.answer.status == Status::Accepted ? JobState::Processing
+                                                                  : JobState::Held;
+      }
       answerLate(Late::Document);
       const std::lock_guard<std::mutex> l(s.lock);
-      s.documents.emplace_back(pdf.data(), static_cast<qsizetype>(pdf.size()));
       printing::Outcome o = s.answer;
       o.printer = printer;
       return o;
     }
+    printing::JobState jobState(int job) override {
+      const std::lock_guard<std::mutex> l(s.lock);
+      s.stateQuestions.push_back(job);
+      return s.stateAtLimit == printing::JobState::Unknown ? printing::JobState::Unknown
+                                                           : s.states[job - 1];
+    }
     bool cancelJob(int job) override {
       std::unique_lock<std::mutex> l(s.lock);
+      ++s.cancelRequests;
       if (s.hangCancel) {
         if (s.timePasses) s.timePasses();
         s.changed.wait(l, [this] { return s.cancelReleased; });
       }
-      if (s.confirmsCancel) s.cancelled.push_back(job);
-      return s.confirmsCancel;
+      if (!s.confirmsCancel) return false;
+      using printing::JobState;
+      JobState& state = s.states[job - 1];
+      // As a print server does: a job that ended stays as it ended.
+      if (state == JobState::Completed || state == JobState::Canceled || state == JobState::Aborted)
+        return false;
+      state = JobState::Canceled;
+      s.cancelled.push_back(job);
+      return true;
     }
   };
 

@@ -109,6 +109,8 @@ TEST(French, StockDialogsAndMenusSpeakFrench) {
   checkModal(
       [&] { print.tell(nullptr, "Le fichier PDF n'a pas pu être enregistré : disque plein."); },
       "échec du PDF");
+  checkModal([&] { print.inform(nullptr, "La page attend dans la file de l'imprimante."); },
+             "page en attente");
   checkModal(
       [] {
         showMessageBox(nullptr, Message{"Nananananan !!", "Limite de poids dépassée"});

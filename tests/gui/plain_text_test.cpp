@@ -73,7 +73,8 @@ TEST(PlainText, PrintBoxesShowNamesOfPrintersAndFilesAsTheyAre) {
   const PrintServices print = PrintServices::system();
   const QString named = QStringLiteral("L'impression sur l'imprimante « <i>Bureau</i> » a échoué.");
   for (const auto& show : std::initializer_list<std::function<void()>>{
-           [&] { print.offerPdf(nullptr, named); }, [&] { print.tell(nullptr, named); }}) {
+           [&] { print.offerPdf(nullptr, named); }, [&] { print.tell(nullptr, named); },
+           [&] { print.inform(nullptr, named); }}) {
     const Shown shown = boxShownBy(show);
     EXPECT_EQ(shown.text, named);
     EXPECT_EQ(shown.format, Qt::PlainText);

@@ -28,6 +28,7 @@
 #include "engine/formulas.h"
 
 using namespace trix;
+using printing::JobState;
 using printing::Outcome;
 using printing::Refusal;
 using printing::Status;
@@ -49,7 +50,8 @@ struct PrintFixture : ::testing::Test {
 
   bool acceptPdf = true;
   QString chosenPath = dir.filePath("chosen.pdf");
-  QStringList offers, suggestions, told;
+  QStringList offers, suggestions, told, informed;
+  size_t jobsLeftAtOffer = 0;  // jobs the printer still held when the failure was reported
   std::unique_ptr<SheetPrinter> printer;  // made at the first print
   std::vector<PrintOutcome> outcomes;
 
@@ -64,6 +66,7 @@ struct PrintFixture : ::testing::Test {
     };
     services.offerPdf = [this](QWidget*, const QString& m) {
       offers << m;
+      jobsLeftAtOffer = system->jobsLeft();
       return acceptPdf;
     };
     services.choosePdfFile = [this](QWidget*, const QString& name) {
@@ -71,6 +74,7 @@ struct PrintFixture : ::testing::Test {
       return chosenPath;
     };
     services.tell = [this](QWidget*, const QString& m) { told << m; };
+    services.inform = [this](QWidget*, const QString& m) { informed << m; };
     QObject::connect(&graph, &GraphWindow::printRequested, [this] {
       if (!printer) printer = std::make_unique<SheetPrinter>(services);
       outcomes.push_back(
@@ -214,24 +218,34 @@ TEST_F(PrintFixture, ThePageGoesToThePrinterAsAnA4PdfOfTextAndLines) {
       << info.toStdString();
 }
 
-// What the user sees of each answer of the printing system.
+// What the user sees of each answer of the printing system, and what the
+// print server's history keeps of the job.
 TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
   struct Case {
     const char* name;
     std::function<void(FakePrintSystem&)> setUp;
-    QStringList message;  // parts of the message; none when empty
+    QStringList message;  // parts of the failure's message; none when empty
     PrintOutcome outcome;
-    size_t jobsMade = 0;  // jobs the printer made
-    size_t jobsLeft = 0;  // and still holds afterwards
+    size_t jobsMade = 0;                  // jobs the printer made
+    size_t jobsLeft = 0;                  // and still holds afterwards
+    JobState record = JobState::Unknown;  // the job's record afterwards, when one was made
+    int cancelRequests = 0;
+    QString news = {};  // the information told instead of a failure
   };
+  const QString paused =
+      "La page attend dans la file de l'imprimante « Bureau », qui est en pause : elle sortira "
+      "quand l'imprimante reprendra.";
   const Case cases[] = {
-      {"accepted", [](FakePrintSystem&) {}, {}, PrintOutcome::Printed, 1, 1},
+      {"accepted", [](FakePrintSystem&) {}, {}, PrintOutcome::Printed, 1, 1, JobState::Processing},
       {"queued on a paused printer",
        [](FakePrintSystem& s) { s.answer.status = Status::Queued; },
        {},
-       PrintOutcome::Printed,
+       PrintOutcome::Waiting,
        1,
-       1},
+       1,
+       JobState::Pending,
+       0,
+       paused},
       {"refused by a queue that accepts no jobs",
        [](FakePrintSystem& s) {
          s.answer = {Status::Refused, Refusal::NotAccepting, 0x506, {}};
@@ -264,20 +278,55 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
        {"L'impression sur l'imprimante « Bureau » a échoué : l'imprimante demande une "
         "authentification."},
        PrintOutcome::NotPrinted},
-      // Answers that come after the time limit: the job made is cancelled.
+      // Answers that come after the time limit: the job's state is asked.
       {"answers the job's creation late",
        [](FakePrintSystem& s) { s.late = FakePrintSystem::Late::JobCreation; },
        {"L'impression sur l'imprimante « Bureau » a échoué : le service d'impression ne répond "
         "pas.\n\n"},
        PrintOutcome::NotPrinted,
        1,
-       0},
-      {"answers the document late",
+       0,
+       JobState::Canceled,
+       1},
+      {"answers the document late, the job still pending",
        [](FakePrintSystem& s) { s.late = FakePrintSystem::Late::Document; },
        {"« Bureau » a échoué : le service d'impression ne répond pas.\n\n"},
        PrintOutcome::NotPrinted,
        1,
-       0},
+       0,
+       JobState::Canceled,
+       1},
+      {"answers the document late, the job held",
+       [](FakePrintSystem& s) {
+         s.late = FakePrintSystem::Late::Document;
+         s.stateAtLimit = JobState::Held;
+       },
+       {"« Bureau » a échoué : le service d'impression ne répond pas.\n\n"},
+       PrintOutcome::NotPrinted,
+       1,
+       0,
+       JobState::Canceled,
+       1},
+      {"answers the document late, the page printed before the limit",
+       [](FakePrintSystem& s) {
+         s.late = FakePrintSystem::Late::Document;
+         s.stateAtLimit = JobState::Completed;
+       },
+       {},
+       PrintOutcome::Printed,
+       1,
+       1,
+       JobState::Completed},
+      {"answers the document late, the page still printing",
+       [](FakePrintSystem& s) {
+         s.late = FakePrintSystem::Late::Document;
+         s.stateAtLimit = JobState::Processing;
+       },
+       {},
+       PrintOutcome::Printed,
+       1,
+       1,
+       JobState::Processing},
       {"answers the document late and leaves its cancellation unconfirmed",
        [](FakePrintSystem& s) {
          s.late = FakePrintSystem::Late::Document;
@@ -287,6 +336,23 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
         "annulé : une page peut encore sortir.\n\n"},
        PrintOutcome::NotPrinted,
        1,
+       1,
+       JobState::Pending,
+       1},
+      // No answer to the question either: the cancellation is still asked
+      // for, so that a late server drops the job.
+      {"answers neither the document nor the job's state",
+       [](FakePrintSystem& s) {
+         s.late = FakePrintSystem::Late::Document;
+         s.stateAtLimit = JobState::Unknown;
+         s.confirmsCancel = false;
+       },
+       {"« Bureau » a échoué : le service d'impression ne répond pas. Son envoi n'a pas pu être "
+        "annulé : une page peut encore sortir.\n\n"},
+       PrintOutcome::NotPrinted,
+       1,
+       1,
+       JobState::Unknown,
        1},
   };
   acceptPdf = false;
@@ -295,10 +361,17 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
     system->reset();
     c.setUp(*system);
     offers.clear();
+    informed.clear();
     print();  // the face comes back in every case
     EXPECT_EQ(outcomes.back(), c.outcome);
     EXPECT_EQ(system->jobs.size(), c.jobsMade);
     EXPECT_EQ(system->jobsLeft(), c.jobsLeft);
+    EXPECT_EQ(system->cancelRequests, c.cancelRequests);
+    // A job's record stays, whatever became of it.
+    if (c.jobsMade && c.record != JobState::Unknown) {
+      EXPECT_EQ(system->states.at(0), c.record);
+    }
+    EXPECT_EQ(informed, c.news.isEmpty() ? QStringList{} : QStringList{c.news});
     if (c.message.isEmpty()) {
       EXPECT_TRUE(offers.isEmpty()) << offers.join('|').toStdString();
       continue;
@@ -307,6 +380,8 @@ TEST_F(PrintFixture, EachOutcomeOfThePrintingSystemIsReportedOrNot) {
     for (const QString& part : c.message)
       EXPECT_TRUE(offers[0].contains(part)) << offers[0].toStdString();
     EXPECT_TRUE(offers[0].endsWith("Voulez-vous enregistrer la page dans un fichier PDF ?"));
+    // Whatever is cancelled is cancelled before the failure is told.
+    EXPECT_EQ(jobsLeftAtOffer, c.jobsLeft);
   }
   EXPECT_TRUE(told.isEmpty());
 }

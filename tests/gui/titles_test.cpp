@@ -76,8 +76,26 @@ TEST(Titles, EveryMessageBoxTitleIsItsOwnText) {
     EXPECT_EQ(titleOfBox([&] { showMessageBox(&parent, m); }), QString::fromUtf8(c.title));
   }
   const PrintServices print = PrintServices::system();
-  EXPECT_EQ(titleOfBox([&] { print.tell(nullptr, QStringLiteral("x")); }), "Impression");
+  EXPECT_EQ(titleOfBox([&] { print.tell(nullptr, QStringLiteral("x")); }), "Enregistrement");
   EXPECT_EQ(titleOfBox([&] { print.offerPdf(nullptr, QStringLiteral("x")); }), "Impression");
+  EXPECT_EQ(titleOfBox([&] { print.inform(nullptr, QStringLiteral("x")); }), "Impression");
+}
+
+// A page waiting on a paused printer is news, not a failure: an information
+// box with a single "OK".
+TEST(Titles, APrintThatWaitsIsToldInAnInformationBox) {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      icon = box->icon();
+      buttons = box->standardButtons();
+      box->close();
+    }
+  });
+  PrintServices::system().inform(nullptr, QStringLiteral("x"));
+  EXPECT_EQ(icon, QMessageBox::Information);
+  EXPECT_EQ(buttons, QMessageBox::Ok);
 }
 
 }  // namespace

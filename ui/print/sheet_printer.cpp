@@ -63,8 +63,14 @@ PrintServices PrintServices::system() {
                                         QFileDialog::DontUseNativeDialog);
   };
   s.tell = [](QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Impression"), message, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Enregistrement"), message,
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  };
+  s.inform = [](QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Impression"), message,
+                    QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
   };
@@ -91,6 +97,13 @@ QString SheetPrinter::failureText(const Outcome& o) {
   if (o.pageMayPrint)
     text += QStringLiteral(" Son envoi n'a pas pu être annulé : une page peut encore sortir.");
   return text;
+}
+
+QString SheetPrinter::waitingText(const Outcome& o) {
+  return QStringLiteral(
+             "La page attend dans la file de l'imprimante « %1 », qui est en pause : elle "
+             "sortira quand l'imprimante reprendra.")
+      .arg(QString::fromStdString(o.printer));
 }
 
 namespace {
@@ -122,6 +135,11 @@ PrintOutcome SheetPrinter::print(const SheetContent& content, QWidget* parent) {
   QByteArray pdf;
   const Outcome outcome = send(content.title, pdf);
   lastPrinter_ = QString::fromStdString(outcome.printer);
+  if (outcome.status == Status::Queued) {
+    // Not sent out yet: the user learns why nothing comes out.
+    if (!ending_ && services_.inform) services_.inform(parent, waitingText(outcome));
+    return PrintOutcome::Waiting;
+  }
   if (outcome.sent()) return PrintOutcome::Printed;
   if (ending_) return PrintOutcome::NotPrinted;  // no dialog while the program ends
   return offerPdf(outcome, content.title, pdf, parent);
@@ -163,8 +181,8 @@ Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
   const printing::Printer printer = *lookup->printer;
   pdf = sheet_->pdf(printer.a4, job);
   const QByteArray document = pdf;  // the worker's own
-  // At the limit no job may be made any more; the one made is cancelled,
-  // which the server has the grace to confirm.
+  // At the limit no job may be made any more; what became of the one made
+  // is asked, and a job that still waits is cancelled, within the grace.
   const Overtime overtime{
       [attempt, grace = services_.grace] { attempt->abandon(steady_clock::now() + grace); },
       services_.grace};

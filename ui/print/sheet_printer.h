@@ -2,7 +2,8 @@
 // Prints the results sheet on the default printer of the printing system,
 // and says so when it cannot: no printer, a printer that refuses the page,
 // a print server that does not answer. Each of these offers to save the
-// page as a PDF file instead; the user may also save it so on demand.
+// page as a PDF file instead; the user may also save it so on demand. A page
+// that waits on a paused printer is told as waiting.
 
 #include <QDateTime>
 #include <QTimer>
@@ -25,15 +26,18 @@ struct PrintServices {
   // How long the print server has to answer, the lookup of the default
   // printer and the submission together.
   std::chrono::milliseconds timeLimit{10000};
-  // Past the limit, how long a submission has to cancel what it started
-  // before the failure is reported (with room to show it within 5 s).
+  // Past the limit, how long a submission has to find out what became of
+  // its job, and to cancel it when it still waits, before the outcome is
+  // reported (with room to show it within 5 s).
   std::chrono::milliseconds grace{4500};
   // Asks whether to save the page as a PDF file instead; true for yes.
   std::function<bool(QWidget* parent, const QString& message)> offerPdf;
   // The file to save to, proposing `suggestedName`; empty when cancelled.
   std::function<QString(QWidget* parent, const QString& suggestedName)> choosePdfFile;
-  // Tells the user something went wrong.
+  // Tells the user that the page could not be saved.
   std::function<void(QWidget* parent, const QString& message)> tell;
+  // Tells the user what became of a print that is no failure.
+  std::function<void(QWidget* parent, const QString& message)> inform;
   // Writes the PDF file; savePdfFile when empty.
   std::function<PdfSaveFailure(const QString& path, const QByteArray& pdf)> writePdf;
 
@@ -42,7 +46,8 @@ struct PrintServices {
 };
 
 enum class PrintOutcome {
-  Printed,  // the printer took the page (perhaps into the queue of a paused printer)
+  Printed,  // the printer took the page: it is printed or printing
+  Waiting,  // the page waits in the queue of a paused printer: it prints on resuming
   SavedAsPdf,
   NotPrinted,
   AlreadyPrinting,  // asked again while a print was being sent: nothing more is done
@@ -83,6 +88,8 @@ class SheetPrinter {
   static QString pdfName(const QString& title, const QDate& date);
   // The French message of a print that did not reach a printer.
   static QString failureText(const printing::Outcome& outcome);
+  // The French message of a page that waits on a paused printer.
+  static QString waitingText(const printing::Outcome& outcome);
 
  private:
   // Sends the page; the outcome, and the PDF document sent (empty when no
