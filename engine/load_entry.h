@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/control_chars.h"
+
 namespace trix {
 
 inline constexpr int kLoadMaxLength = 6;
@@ -16,6 +18,12 @@ inline constexpr std::string_view kLoadCapText = "500";
 constexpr bool acceptsTypedChar(char32_t c) {
   return (c >= U'0' && c <= U'9') || c == U',' || c == U'.';
 }
+
+// Whether a character of a text put into the field otherwise (a paste, a
+// drop, an assistive tool) stays there. Such a text may be no number, but
+// the controls and bidirectional marks are dropped from it: they would go
+// on into the boxes, the copied table and what screen readers are told.
+constexpr bool keepsInsertedChar(char32_t c) { return !isControlChar(c) && !isBidiControl(c); }
 
 // Whether a whole text could have been typed into the field.
 bool isTypableLoad(std::string_view text);

@@ -105,6 +105,16 @@ TEST(SelectionSequence, InvalidLoadComputesNothingAndExplains) {
   }
 }
 
+TEST(SelectionSequence, OnlyANewLoadTextEmptiesTheResults) {
+  Session s;
+  s.setLoadText("100");
+  ASSERT_EQ(s.pick(5).status, PickStatus::Computed);
+  s.setLoadText("100");  // what a paste of dropped characters alone leaves
+  EXPECT_EQ(s.grid().cell(1, 1).text, "112,511");
+  s.setLoadText("1000");
+  EXPECT_TRUE(s.grid().cell(1, 1).text.empty());
+}
+
 TEST(SelectionSequence, DisabledListOrOutOfRangeCountIsIgnored) {
   Session s;
   EXPECT_FALSE(s.repsEnabled());

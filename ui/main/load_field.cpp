@@ -2,6 +2,7 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QValidator>
 
 #include "engine/load_entry.h"
 
@@ -15,9 +16,35 @@ bool acceptsAll(const QString& text) {
   return true;
 }
 
+// Every change of the text passes here, whatever its source (a paste, a
+// middle-click, a drop, the accessibility bus, setText): the characters
+// that no load keeps are dropped, and the caret stays after what it followed.
+class DropControls : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& text, int& pos) const override {
+    QString kept;
+    kept.reserve(text.size());
+    int keptPos = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (!keepsInsertedChar(text[i].unicode())) continue;  // none is a surrogate
+      kept += text[i];
+      if (i < pos) ++keptPos;
+    }
+    if (kept.size() != text.size()) {
+      text = kept;
+      pos = keptPos;
+    }
+    return Acceptable;
+  }
+};
+
 }  // namespace
 
-LoadField::LoadField(QWidget* parent) : QLineEdit(parent) { setMaxLength(kLoadMaxLength); }
+LoadField::LoadField(QWidget* parent) : QLineEdit(parent) {
+  setMaxLength(kLoadMaxLength);
+  setValidator(new DropControls(this));
+}
 
 void LoadField::keyPressEvent(QKeyEvent* e) {
   // Keys that produce no character (Delete, arrows, Home, End) edit as usual;
