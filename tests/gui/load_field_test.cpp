@@ -183,6 +183,10 @@ TEST_F(LoadFieldFixture, APastedTextLosesItsControlsAndBidirectionalMarks) {
        "90"},
       {"bidirectional marks, override, isolate", "", 0, "\u200e1\u202e2\u2066\u061c", "12"},
       {"inserted at the caret", "15", 1, "\t0\t", "105"},
+      // The six characters count what is kept; a longer paste is cut where
+      // the room ends.
+      {"dropped characters take no room", "", 0, "\t123,45\r\n", "123,45"},
+      {"cut where the room ends", "15", 2, "\t3456\t7", "153456"},
       {"a word stays: no number, told at the pick", "", 0, "a b", "a b"},
   };
   for (const Way& way : kWays) {

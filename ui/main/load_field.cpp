@@ -3,6 +3,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QValidator>
+#include <algorithm>
 
 #include "engine/load_entry.h"
 
@@ -16,10 +17,13 @@ bool acceptsAll(const QString& text) {
   return true;
 }
 
-// Every change of the text passes here, whatever its source (a paste, a
-// middle-click, a drop, the accessibility bus, setText): the characters
-// that no load keeps are dropped, and the caret stays after what it followed.
-class DropControls : public QValidator {
+// Every change of the text passes here, whatever its source (typing, a
+// paste, a middle-click, a drop, the accessibility bus, setText): the
+// characters that no load keeps are dropped, then what passes six
+// characters is cut from the end of what came last, just before the caret,
+// as a field with a length limit cuts an insertion; so dropped characters
+// take no room. The caret stays after what it followed.
+class LoadTextRule : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& text, int& pos) const override {
@@ -31,7 +35,17 @@ class DropControls : public QValidator {
       kept += text[i];
       if (i < pos) ++keptPos;
     }
-    if (kept.size() != text.size()) {
+    const int excess = static_cast<int>(kept.size()) - kLoadMaxLength;
+    if (excess > 0) {
+      if (keptPos >= excess) {
+        kept.remove(keptPos - excess, excess);
+        keptPos -= excess;
+      } else {
+        kept.truncate(kLoadMaxLength);
+        keptPos = std::min(keptPos, kLoadMaxLength);
+      }
+    }
+    if (kept != text) {
       text = kept;
       pos = keptPos;
     }
@@ -42,8 +56,8 @@ class DropControls : public QValidator {
 }  // namespace
 
 LoadField::LoadField(QWidget* parent) : QLineEdit(parent) {
-  setMaxLength(kLoadMaxLength);
-  setValidator(new DropControls(this));
+  // The rule keeps the six characters, after dropping what takes no room.
+  setValidator(new LoadTextRule(this));
 }
 
 void LoadField::keyPressEvent(QKeyEvent* e) {
