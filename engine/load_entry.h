@@ -25,6 +25,19 @@ constexpr bool acceptsTypedChar(char32_t c) {
 // on into the boxes, the copied table and what screen readers are told.
 constexpr bool keepsInsertedChar(char32_t c) { return !isControlChar(c) && !isBidiControl(c); }
 
+// The field's text in UTF-16 units, as the field holds it, with its caret.
+struct FieldText {
+  std::u16string text;
+  size_t caret = 0;
+};
+
+// What the field keeps of a text just edited, whatever the source: the
+// characters keepsInsertedChar refuses dropped, then what passes
+// kLoadMaxLength cut from the end of what came last, just before the caret
+// (at the end when the caret is too near the start), so that dropped
+// characters take no room. The caret stays after what it followed.
+FieldText keptFieldText(std::u16string_view text, size_t caret);
+
 // Whether a whole text could have been typed into the field.
 bool isTypableLoad(std::string_view text);
 

@@ -18,36 +18,20 @@ bool acceptsAll(const QString& text) {
 }
 
 // Every change of the text passes here, whatever its source (typing, a
-// paste, a middle-click, a drop, the accessibility bus, setText): the
-// characters that no load keeps are dropped, then what passes six
-// characters is cut from the end of what came last, just before the caret,
-// as a field with a length limit cuts an insertion; so dropped characters
-// take no room. The caret stays after what it followed.
+// paste, a middle-click, a drop, the accessibility bus, setText), and the
+// field keeps what the load's rule keeps of it.
 class LoadTextRule : public QValidator {
  public:
   using QValidator::QValidator;
   State validate(QString& text, int& pos) const override {
-    QString kept;
-    kept.reserve(text.size());
-    int keptPos = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      if (!keepsInsertedChar(text[i].unicode())) continue;  // none is a surrogate
-      kept += text[i];
-      if (i < pos) ++keptPos;
-    }
-    const int excess = static_cast<int>(kept.size()) - kLoadMaxLength;
-    if (excess > 0) {
-      if (keptPos >= excess) {
-        kept.remove(keptPos - excess, excess);
-        keptPos -= excess;
-      } else {
-        kept.truncate(kLoadMaxLength);
-        keptPos = std::min(keptPos, kLoadMaxLength);
-      }
-    }
-    if (kept != text) {
-      text = kept;
-      pos = keptPos;
+    const FieldText kept =
+        keptFieldText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                          static_cast<size_t>(text.size())),
+                      static_cast<size_t>(std::max(pos, 0)));
+    const QString keptText = QString::fromStdU16String(kept.text);
+    if (keptText != text) {
+      text = keptText;
+      pos = static_cast<int>(kept.caret);
     }
     return Acceptable;
   }
