@@ -1,5 +1,7 @@
 #include "engine/load_entry.h"
 
+#include <algorithm>
+
 #include "platform/numtext.h"
 
 namespace trix {
@@ -9,6 +11,28 @@ bool isTypableLoad(std::string_view text) {
   for (const char c : text)
     if (!acceptsTypedChar(static_cast<unsigned char>(c))) return false;
   return true;
+}
+
+FieldText keptFieldText(std::u16string_view text, size_t caret) {
+  FieldText kept;
+  kept.text.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!keepsInsertedChar(text[i])) continue;  // none of them is a surrogate
+    kept.text += text[i];
+    if (i < caret) ++kept.caret;
+  }
+  const size_t max = static_cast<size_t>(kLoadMaxLength);
+  if (kept.text.size() > max) {
+    const size_t excess = kept.text.size() - max;
+    if (kept.caret >= excess) {
+      kept.text.erase(kept.caret - excess, excess);
+      kept.caret -= excess;
+    } else {
+      kept.text.resize(max);
+      kept.caret = std::min(kept.caret, max);
+    }
+  }
+  return kept;
 }
 
 std::string normaliseSeparators(std::string_view text) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/control_chars.h"
+
 namespace trix {
 
 inline constexpr int kLoadMaxLength = 6;
@@ -16,6 +18,25 @@ inline constexpr std::string_view kLoadCapText = "500";
 constexpr bool acceptsTypedChar(char32_t c) {
   return (c >= U'0' && c <= U'9') || c == U',' || c == U'.';
 }
+
+// Whether a character of a text put into the field otherwise (a paste, a
+// drop, an assistive tool) stays there. Such a text may be no number, but
+// the controls and bidirectional marks are dropped from it: they would go
+// on into the boxes, the copied table and what screen readers are told.
+constexpr bool keepsInsertedChar(char32_t c) { return !isControlChar(c) && !isBidiControl(c); }
+
+// The field's text in UTF-16 units, as the field holds it, with its caret.
+struct FieldText {
+  std::u16string text;
+  size_t caret = 0;
+};
+
+// What the field keeps of a text just edited, whatever the source: the
+// characters keepsInsertedChar refuses dropped, then what passes
+// kLoadMaxLength cut from the end of what came last, just before the caret
+// (at the end when the caret is too near the start), so that dropped
+// characters take no room. The caret stays after what it followed.
+FieldText keptFieldText(std::u16string_view text, size_t caret);
 
 // Whether a whole text could have been typed into the field.
 bool isTypableLoad(std::string_view text);

@@ -3,6 +3,7 @@
 namespace trix {
 
 void Session::setLoadText(std::string text) {
+  if (text == loadText_) return;
   loadText_ = std::move(text);
   grid_.reset();
 }

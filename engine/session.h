@@ -20,7 +20,8 @@ struct PickOutcome {
 
 class Session {
  public:
-  // The load text changed, whatever its source: the grid is emptied.
+  // The load text changed, whatever its source: the grid is emptied. The
+  // text it already holds is no change (a paste of dropped characters alone).
   void setLoadText(std::string text);
   const std::string& loadText() const { return loadText_; }
 

@@ -1,5 +1,7 @@
 #include "platform/echo.h"
 
+#include "platform/control_chars.h"
+
 namespace trix {
 
 namespace {
@@ -40,10 +42,6 @@ size_t utf8Sequence(std::string_view s, size_t i, char32_t& cp) {
   return len;
 }
 
-bool isBidiControl(char32_t cp) {
-  return (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
-}
-
 std::string hexEscape(char kind, unsigned value, int digits) {
   static const char* hex = "0123456789ABCDEF";
   std::string out{'\\', kind};
@@ -64,9 +62,9 @@ std::string echoArgument(std::string_view arg) {
     std::string escape;  // all ASCII: one character a byte
     if (len == 0)
       escape = hexEscape('x', static_cast<unsigned char>(arg[i]), 2);
-    else if (cp < 0x20 || cp == 0x7F)
+    else if (cp < 0x80 && isControlChar(cp))
       escape = hexEscape('x', static_cast<unsigned>(cp), 2);
-    else if ((cp >= 0x80 && cp <= 0x9F) || isBidiControl(cp))
+    else if (isControlChar(cp) || isBidiControl(cp))
       escape = hexEscape('u', static_cast<unsigned>(cp), 4);
     else if (cp == '\\')
       escape = "\\\\";

@@ -75,6 +75,26 @@ std::optional<double> parseNumber(std::string_view text) {
   return negative ? -v : v;
 }
 
+std::optional<std::string> pointDecimal(std::string_view text) {
+  if (!parseNumber(text)) return std::nullopt;
+  size_t b = 0, e = text.size();
+  while (isBlank(text[b])) ++b;
+  while (isBlank(text[e - 1])) --e;
+  std::string out;
+  if (text[b] == '+' || text[b] == '-') {
+    if (text[b] == '-') out += '-';
+    ++b;
+  }
+  const std::string_view body = text.substr(b, e - b);
+  const size_t comma = body.find(',');
+  const std::string_view whole = body.substr(0, comma);
+  const std::string_view fraction =
+      comma == std::string_view::npos ? std::string_view() : body.substr(comma + 1);
+  out += whole.empty() ? std::string_view("0") : whole;
+  if (!fraction.empty()) (out += '.') += fraction;
+  return out;
+}
+
 namespace {
 
 // |x| rounded to 15 significant digits: the digits without trailing zeros and

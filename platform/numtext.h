@@ -12,6 +12,13 @@ namespace trix {
 // with at most one comma, at least one digit. Anything else is nullopt.
 std::optional<double> parseNumber(std::string_view text);
 
+// The number parseNumber reads from text, in the form programs of any
+// language read: the same digits with a point, "-" for negatives, no blanks
+// and no plus sign, "0" before a leading separator and none after the last
+// digit ("-0,5" -> "-0.5", ",5" -> "0.5", "12," -> "12"). nullopt when
+// parseNumber reads no number.
+std::optional<std::string> pointDecimal(std::string_view text);
+
 // Writes x with 15 significant digits, correctly rounded, never with an
 // exponent, without trailing zeros; "-" for negatives, "0," before fractions.
 // nullopt for infinities and NaN, and when the rounding to 15 digits leaves

@@ -119,7 +119,7 @@ TEST_P(CliEcho, RepeatsTheArgumentEscapedAndCut) {
     EXPECT_TRUE(b >= 0x20 || b == '\n') << static_cast<int>(b);
     EXPECT_NE(b, 0x7F);
   }
-  for (const char* bidi : {"\u202A", "\u202E", "\u2066", "\u2069"})
+  for (const char* bidi : {"\u202A", "\u202E", "\u2066", "\u2069", "\u200E", "\u200F", "\u061C"})
     EXPECT_EQ(r.err.find(bidi), std::string::npos);
 }
 
@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         EchoCase{"EmbeddingsAndIsolates",
                  {"100", "\u202a\u202d\u2066x\u2069"},
                  "\\u202A\\u202D\\u2066x\\u2069"},
+        EchoCase{"BidiMarks", {"100", "\u200f5\u200e,\u061c2"}, "\\u200F5\\u200E,\\u061C2"},
         EchoCase{"StrayContinuationByte", {"100", "5\x80"}, "5\\x80"},
         EchoCase{"ByteNeverInUtf8", {"100", "\xff\xc1"}, "\\xFF\\xC1"},
         EchoCase{"TruncatedSequence", {"100", "\xe2\x80"}, "\\xE2\\x80"},

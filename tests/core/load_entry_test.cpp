@@ -22,6 +22,35 @@ TEST(KeyFilter, AcceptsDigitsCommaAndPointOnly) {
   EXPECT_FALSE(isTypableLoad("-5"));
 }
 
+// What the field keeps of an edited text and where its caret goes.
+TEST(FieldRule, DropsControlsAndMarksThenKeepsSixCharacters) {
+  struct Case {
+    const char16_t* text;
+    size_t caret;
+    const char16_t* kept;
+    size_t keptCaret;
+  };
+  const Case cases[] = {
+      {u"\t100", 4, u"100", 3},
+      {u"1\n00", 2, u"100", 1},  // the caret stays after the 1
+      {u"\x01"
+       u"9\x7f\u0085"
+       u"0",
+       5, u"90", 2},
+      {u"\u200e1\u202e2\u2066\u061c", 6, u"12", 2},
+      {u"a b", 3, u"a b", 3},              // no number: told at the pick
+      {u"\t123,45\r\n", 9, u"123,45", 6},  // dropped characters take no room
+      {u"1234567", 3, u"124567", 2},       // a seventh typed at the caret is refused
+      {u"15\t3456\t7", 9, u"153456", 6},   // a paste cut where the room ends
+      {u"1234567", 0, u"123456", 0},       // with the caret at the start, at the end
+  };
+  for (const Case& c : cases) {
+    const FieldText kept = keptFieldText(c.text, c.caret);
+    EXPECT_EQ(kept.text, std::u16string(c.kept));
+    EXPECT_EQ(kept.caret, c.keptCaret) << kept.text.size();
+  }
+}
+
 struct VerdictCase {
   const char* name;
   const char* typed;
@@ -103,6 +132,16 @@ TEST(SelectionSequence, InvalidLoadComputesNothingAndExplains) {
     for (int f = 1; f <= 13; ++f) EXPECT_TRUE(s.grid().cell(f, 1).text.empty());
     EXPECT_EQ(s.loadText(), normaliseSeparators(load));  // nothing of the text lost
   }
+}
+
+TEST(SelectionSequence, OnlyANewLoadTextEmptiesTheResults) {
+  Session s;
+  s.setLoadText("100");
+  ASSERT_EQ(s.pick(5).status, PickStatus::Computed);
+  s.setLoadText("100");  // what a paste of dropped characters alone leaves
+  EXPECT_EQ(s.grid().cell(1, 1).text, "112,511");
+  s.setLoadText("1000");
+  EXPECT_TRUE(s.grid().cell(1, 1).text.empty());
 }
 
 TEST(SelectionSequence, DisabledListOrOutOfRangeCountIsIgnored) {

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 using trix::formatNumber;
 using trix::formatNumberInto;
 using trix::parseNumber;
+using trix::pointDecimal;
 using trix::roundTo;
 using trix::textValue;
 
@@ -168,6 +170,25 @@ TEST(TextValue, IsTheNumberReadFromTheWrittenText) {
     ASSERT_EQ(into, *t);
     ASSERT_EQ(std::bit_cast<std::uint64_t>(*intoValue), std::bit_cast<std::uint64_t>(*back)) << *t;
   }
+}
+
+// The form other programs read: the same number, with a point.
+TEST(PointDecimal, WritesTheNumberReadWithAPoint) {
+  const std::pair<const char*, const char*> numbers[] = {
+      {"112,511", "112.511"}, {"100", "100"}, {"0,000075187969924812", "0.000075187969924812"},
+      {"-2,5", "-2.5"},       {" +4 ", "4"},  {",5", "0.5"},
+      {"-,5", "-0.5"},        {"5,", "5"},    {"123456789012346000", "123456789012346000"}};
+  for (const auto& [text, expected] : numbers) {
+    const auto point = pointDecimal(text);
+    ASSERT_TRUE(point) << text;
+    EXPECT_EQ(*point, expected);
+    double read = 0;
+    const auto r = std::from_chars(point->data(), point->data() + point->size(), read);
+    EXPECT_TRUE(r.ec == std::errc() && r.ptr == point->data() + point->size()) << *point;
+    EXPECT_EQ(read, *parseNumber(text)) << text;
+  }
+  for (const char* notNumber : {"", " ", ",", "1,2,3", "1.5", "abc", "-"})
+    EXPECT_FALSE(pointDecimal(notNumber)) << notNumber;
 }
 
 TEST(NumberConversions, IgnoreTheProcessLocale) {

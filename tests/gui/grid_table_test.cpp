@@ -7,8 +7,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -74,6 +77,34 @@ ParsedTable parseHtml(const QString& html) {
     t.bold << bold;
   }
   return t;
+}
+
+// The data cells of an HTML table as a spreadsheet that reads the values
+// meets them: each <td>'s attributes and its text without the markup, row by
+// row.
+struct HtmlCell {
+  QMap<QString, QString> attributes;
+  QString text;
+};
+
+QList<QList<HtmlCell>> dataCells(const QString& html) {
+  static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"));
+  static const QRegularExpression cell(QStringLiteral("<td([^>]*)>(.*?)</td>"));
+  static const QRegularExpression attribute(QStringLiteral("([\\w:]+)=\"([^\"]*)\""));
+  static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+  QList<QList<HtmlCell>> rows;
+  for (const auto& r : row.globalMatch(html)) {
+    QList<HtmlCell> cells;
+    for (const auto& c : cell.globalMatch(r.captured(1))) {
+      HtmlCell parsed;
+      for (const auto& a : attribute.globalMatch(c.captured(1)))
+        parsed.attributes.insert(a.captured(1), a.captured(2));
+      parsed.text = c.captured(2).remove(markup);
+      cells << parsed;
+    }
+    if (!cells.isEmpty()) rows << cells;
+  }
+  return rows;
 }
 
 struct GridTableTest : ::testing::Test {
@@ -171,6 +202,60 @@ TEST_F(GridTableTest, CtrlShiftCCopiesWhatTheGridShowsAsTextAndAsATable) {
   pressCopy();
   expectClipboard(QStringLiteral("100 kg, 5 reps"), 5, false);
   EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("T1"))->text(), "100");
+}
+
+// A spreadsheet in any language reads each number from sdval (or x:num)
+// with a point, and shows it in its own language; the text is the window's.
+TEST_F(GridTableTest, TheHtmlCarriesEachNumberWithAPoint) {
+  struct Case {
+    const char* load;
+    int reps;
+    bool overlay;
+  };
+  // Whole numbers come with 1 rep and with 500 kg; at 12 reps the cells
+  // under the overlay are copied empty.
+  int whole = 0, decimal = 0;
+  for (const Case& c : {Case{"100", 5, false}, Case{"100", 1, false}, Case{"500", 2, false},
+                        Case{"100", 12, true}}) {
+    SCOPED_TRACE(std::string(c.load) + " kg, " + std::to_string(c.reps));
+    compute(c.load, c.reps);
+    pressCopy();
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    EXPECT_TRUE(html.startsWith(
+        QStringLiteral("<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\">")));
+    const QList<QList<HtmlCell>> rows = dataCells(html);
+    ASSERT_EQ(rows.size(), kMaxReps);
+    int numbers = 0;
+    for (int k = 1; k <= kMaxReps; ++k) {
+      ASSERT_EQ(rows[k - 1].size(), kFormulaCount);
+      for (int i = 0; i < kFormulaCount; ++i) {
+        const int f = kScreenOrder[static_cast<size_t>(i)];
+        SCOPED_TRACE(QStringLiteral("%1%2").arg(f).arg(QChar(rowLetter(k))).toStdString());
+        const HtmlCell& cell = rows[k - 1][i];
+        const QString shown = this->shown(f, k, c.overlay);
+        EXPECT_EQ(cell.text, shown);
+        if (shown.isEmpty()) {
+          EXPECT_FALSE(cell.attributes.contains(QStringLiteral("sdval")));
+          EXPECT_FALSE(cell.attributes.contains(QStringLiteral("x:num")));
+          continue;
+        }
+        ++numbers;
+        const QString value = cell.attributes.value(QStringLiteral("sdval"));
+        bool ok = false;
+        EXPECT_EQ(QLocale::c().toDouble(value, &ok), QLocale(QLocale::French).toDouble(shown));
+        EXPECT_TRUE(ok) << value.toStdString();
+        EXPECT_EQ(value, QString(shown).replace(QLatin1Char(','), QLatin1Char('.')));
+        ++(value.contains(QLatin1Char('.')) ? decimal : whole);
+        EXPECT_EQ(cell.attributes.value(QStringLiteral("x:num")), value);
+        EXPECT_EQ(cell.attributes.value(QStringLiteral("sdnum")), "1033;0;General");
+      }
+    }
+    // All 144 cells, or those the overlay leaves: formula 11's 19 rows and
+    // formula 13's 15.
+    EXPECT_EQ(numbers, c.overlay ? 19 + 15 : 144);
+  }
+  EXPECT_GT(whole, 0);
+  EXPECT_GT(decimal, 0);
 }
 
 TEST_F(GridTableTest, AnEmptyGridCopiesNothing) {

@@ -6,6 +6,7 @@
 #include "ui/main/result_grid.h"
 #include "ui/common/count_text.h"
 #include "ui/toolkit/text.h"
+#include "platform/numtext.h"
 
 namespace trix {
 
@@ -45,11 +46,28 @@ QString tableText(const GridTable& table) {
   return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+namespace {
+
+// The attributes of a cell that shows a number: its value with a point,
+// which spreadsheets read whatever their language. sdnum's 1033 (English,
+// United States) is the language sdval is written in; its 0 keeps the
+// reader's own language for the display, so a French spreadsheet still
+// shows the comma. x:num, in the namespace Excel reads, is the same value.
+QString valueAttributes(const QString& text) {
+  const auto value = pointDecimal(text.toStdString());
+  if (!value) return {};
+  return QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;General\" x:num=\"%1\"")
+      .arg(QString::fromStdString(*value));
+}
+
+}  // namespace
+
 QString tableHtml(const GridTable& table) {
   // The character set is said, for the programs that read the bytes
   // without the clipboard's type parameters.
   QString html = QStringLiteral(
-      "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">"
+      "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head>"
+      "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">"
       "</head><body><table border=\"1\" cellspacing=\"0\">");
   html += QStringLiteral("<caption>%1</caption>").arg(table.caption.toHtmlEscaped());
   html += QStringLiteral("<tr><th></th>");
@@ -62,8 +80,9 @@ QString tableHtml(const GridTable& table) {
                 .arg(toQString(rowCaption(k)).toHtmlEscaped());
     for (const QString& c : table.cells[static_cast<size_t>(k - 1)]) {
       const QString text = c.toHtmlEscaped();
-      html += QStringLiteral("<td align=\"right\">%1</td>")
-                  .arg(bold && !text.isEmpty() ? QStringLiteral("<b>%1</b>").arg(text) : text);
+      html += QStringLiteral("<td align=\"right\"%1>%2</td>")
+                  .arg(valueAttributes(c),
+                       bold && !text.isEmpty() ? QStringLiteral("<b>%1</b>").arg(text) : text);
     }
     html += QStringLiteral("</tr>");
   }

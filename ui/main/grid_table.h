@@ -37,7 +37,9 @@ QString tableCaption(const QString& loadText, int reps);
 QString tableText(const GridTable& table);
 
 // The same cells in an HTML table of 20 rows and 14 columns under a
-// <caption>, header cells in <th>, the count's row in bold.
+// <caption>, header cells in <th>, the count's row in bold. A cell that shows
+// a number also carries its value written with a point, as spreadsheets of
+// any language read it, while its text stays the French one.
 QString tableHtml(const GridTable& table);
 
 // Both forms, for the clipboard.

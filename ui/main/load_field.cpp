@@ -2,6 +2,8 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QValidator>
+#include <algorithm>
 
 #include "engine/load_entry.h"
 
@@ -15,9 +17,32 @@ bool acceptsAll(const QString& text) {
   return true;
 }
 
+// Every change of the text passes here, whatever its source (typing, a
+// paste, a middle-click, a drop, the accessibility bus, setText), and the
+// field keeps what the load's rule keeps of it.
+class LoadTextRule : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& text, int& pos) const override {
+    const FieldText kept =
+        keptFieldText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                          static_cast<size_t>(text.size())),
+                      static_cast<size_t>(std::max(pos, 0)));
+    const QString keptText = QString::fromStdU16String(kept.text);
+    if (keptText != text) {
+      text = keptText;
+      pos = static_cast<int>(kept.caret);
+    }
+    return Acceptable;
+  }
+};
+
 }  // namespace
 
-LoadField::LoadField(QWidget* parent) : QLineEdit(parent) { setMaxLength(kLoadMaxLength); }
+LoadField::LoadField(QWidget* parent) : QLineEdit(parent) {
+  // The rule keeps the six characters, after dropping what takes no room.
+  setValidator(new LoadTextRule(this));
+}
 
 void LoadField::keyPressEvent(QKeyEvent* e) {
   // Keys that produce no character (Delete, arrows, Home, End) edit as usual;

@@ -1,7 +1,9 @@
 #pragma once
 // The load field: takes only digits, the comma and the point from the
 // keyboard, whether typed or composed (dead keys, input methods), at most six
-// characters; tells when it is clicked with the primary button.
+// characters; from a paste or any other source it takes any text but the
+// controls and bidirectional marks; tells when it is clicked with the
+// primary button.
 
 #include <QLineEdit>
 
