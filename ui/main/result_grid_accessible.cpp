@@ -290,11 +290,9 @@ void tellCovering(const ResultGrid& grid, const QRect& cover, bool covered) {
     for (const int f : kScreenOrder) {
       ResultCell* c = grid.cell(f, k);
       if (!c || !cover.contains(c->geometry())) continue;
-      // Readers follow the showing state, and names they may hold.
+      // Readers follow the showing state; the name is asked for when read.
       QAccessibleEvent shown(c, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
       QAccessible::updateAccessibility(&shown);
-      QAccessibleEvent named(c, QAccessible::NameChanged);
-      QAccessible::updateAccessibility(&named);
     }
   }
 }
