@@ -15,6 +15,7 @@
 
 #include "app/app_windows.h"
 #include "tests/gui/fake_print_system.h"
+#include "tests/settle.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main/formula_captions.h"
 #include "ui/main/main_window.h"
@@ -62,9 +63,8 @@ class SpeechTest : public ::testing::Test {
     EXPECT_NE(t, nullptr) << name;
     return t;
   }
-  void settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  }
+  // What was heard is counted once the X server has nothing more to say.
+  static void settle() { test::settle(); }
   void typeLoad(const char* load) {
     auto* field = in<QLineEdit>(main, "T1");
     field->setFocus();
@@ -84,6 +84,8 @@ class SpeechTest : public ::testing::Test {
     heard.clear();
     QTest::keyClick(list->view(), Qt::Key_Return);
     settle();
+    // The window the pop-up covered is active again: the keys go on there.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   }
   // The graph window, open and active.
   GraphWindow* openGraph() {

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "tests/gui/test_access.h"
+#include "tests/settle.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
 #include "ui/main/warning_overlay.h"
@@ -610,13 +611,13 @@ TEST_F(MainWindowTest, APickRepaintsOnlyTheCellsItChanges) {
   } counter;
   type(QStringLiteral("100"));
   pick(5);
-  QApplication::processEvents();
+  test::settle();
   grid().installEventFilter(&counter);
   pick(5);  // the same count again: no cell changes
-  QApplication::processEvents();
+  test::settle();
   EXPECT_EQ(counter.paints, 0);
   pick(6);
-  QApplication::processEvents();
+  test::settle();
   EXPECT_GT(counter.paints, 0);
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "tests/settle.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
 
@@ -69,7 +70,7 @@ class PickPaths : public ::testing::TestWithParam<PickCase> {
     load()->setFocus();
     load()->selectAll();
     QTest::keyClicks(load(), text);
-    QApplication::processEvents();
+    test::settle();
   }
 
   // Picks the count 2 (the list's second item) the way the case says.
@@ -94,7 +95,7 @@ class PickPaths : public ::testing::TestWithParam<PickCase> {
                                                             : Qt::Key_Enter);
     }
     // The reader's copies of the keys arrive.
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    test::settle();
     EXPECT_EQ(l->currentText(), "2");
   }
 

@@ -18,6 +18,7 @@
 
 #include "tests/gui/fake_print_system.h"
 #include "tests/gui/test_access.h"
+#include "tests/settle.h"
 #include "tests/small_disk.h"
 #include "tools/shots/shots.h"
 #include "ui/graph/graph_window.h"
@@ -324,8 +325,7 @@ TEST_F(PrintFixture, APrintServerThatDoesNotAnswerIsGivenUpAndItsLateAnswerIgnor
 
   graph.close();
   system->release();  // the answer comes after all
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents();
+  test::settle();
   EXPECT_EQ(offers.size(), 1);
   EXPECT_TRUE(system->jobs.empty());
   EXPECT_FALSE(printer->busy());
