@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/app_windows.h"
+#include "tests/settle.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/result_grid.h"
@@ -29,18 +30,14 @@ QT_END_NAMESPACE
 
 namespace {
 
+constexpr int kLimit = 10000;  // ms: generous, for a loaded machine
+
 struct Heard {
   QAccessible::Event type;
   QObject* object;
   int child;
   QString name;  // of the object (or its child), when the event left the program
 };
-
-// Waits for a condition that the toolkit or the display brings about.
-template <class Condition>
-bool waitFor(Condition condition) {
-  return QTest::qWaitFor(condition, 10000);
-}
 
 class ResultsSpeech : public ::testing::Test {
  protected:
@@ -58,7 +55,7 @@ class ResultsSpeech : public ::testing::Test {
     main = app.mainWindow();
     main->setMessagePresenter([](QWidget*, const Message&) {});
     main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main, kLimit));
     list = main->findChild<QComboBox*>(QStringLiteral("C1"));
     ASSERT_NE(list, nullptr);
   }
@@ -75,10 +72,13 @@ class ResultsSpeech : public ::testing::Test {
   void pick(int reps) {
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
-    ASSERT_TRUE(waitFor([this] { return list->view()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return list->view()->isVisible(); }, kLimit));
     list->view()->setCurrentIndex(list->model()->index(reps - 1, 0));
     QTest::keyClick(list->view(), Qt::Key_Return);
-    ASSERT_TRUE(waitFor([this] { return !list->view()->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !list->view()->isVisible(); }, kLimit));
+    // The window the pop-up covered is active again: the keys go on there.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main, kLimit));
+    test::settle();  // what the pick brought about is heard before it is counted
   }
   // The wait after the last pick runs out.
   void tick() { QMetaObject::invokeMethod(main->resultsTimer(), "timeout"); }
@@ -195,6 +195,7 @@ TEST_F(ResultsSpeech, ACountTypedOnTheClosedListIsToldOnceForTheLastPick) {
   EXPECT_EQ(list->currentText(), "10");
   EXPECT_TRUE(main->resultsTimer()->isActive());
   QTest::keyClick(list, Qt::Key_2);
+  test::settle();
   EXPECT_EQ(list->currentText(), "12");
   EXPECT_EQ(main->resultsTimer()->interval(), QApplication::keyboardInputInterval());
   EXPECT_TRUE(announcements().empty());
@@ -221,7 +222,8 @@ TEST_F(ResultsSpeech, TheListSaysItsCount) {
   list->setFocus();
   heard.clear();
   QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
-  ASSERT_TRUE(waitFor([this] { return list->view()->isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return list->view()->isVisible(); }, kLimit));
+  test::settle();
   EXPECT_TRUE(a->state().expanded);
   const auto toldItem = [this](const QString& item) {
     return std::any_of(heard.begin(), heard.end(), [&](const Heard& h) {
@@ -231,9 +233,10 @@ TEST_F(ResultsSpeech, TheListSaysItsCount) {
   EXPECT_TRUE(toldItem(QStringLiteral("5")));
   heard.clear();
   QTest::keyClick(list->view(), Qt::Key_Down);
+  test::settle();
   EXPECT_TRUE(toldItem(QStringLiteral("6")));
   QTest::keyClick(list->view(), Qt::Key_Escape);
-  ASSERT_TRUE(waitFor([this] { return !list->view()->isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !list->view()->isVisible(); }, kLimit));
   EXPECT_EQ(a->text(QAccessible::Value), "5");
 }
 
@@ -256,6 +259,7 @@ TEST_F(ResultsSpeech, AnEmptyGridHasNothingToTell) {
 
   heard.clear();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  test::settle();
   EXPECT_EQ(announcements(), std::vector<QString>{"Le tableau est vide : rien à copier."});
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "avant");
 }
@@ -266,13 +270,13 @@ TEST_F(ResultsSpeech, TheAboutWindowGivesTheKeyboardBackToTheWindowItCameFrom) {
   app.openGraph();
   GraphWindow* graph = app.graphWindow();
   graph->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(graph, kLimit));
   QTest::keyClick(graph, Qt::Key_F1);
   ASSERT_NE(app.aboutWindow(), nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(app.aboutWindow()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(app.aboutWindow(), kLimit));
   QTest::keyClick(app.aboutWindow(), Qt::Key_Escape);
-  ASSERT_TRUE(waitFor([this] { return app.aboutWindow() == nullptr; }));
-  EXPECT_TRUE(waitFor([graph] { return QApplication::activeWindow() == graph; }));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return app.aboutWindow() == nullptr; }, kLimit));
+  EXPECT_TRUE(QTest::qWaitFor([graph] { return QApplication::activeWindow() == graph; }, kLimit));
 }
 
 }  // namespace
