@@ -144,7 +144,9 @@ TEST_P(PicksTold, TheMaximaInViewOnlyAndNoHiddenNumber) {
       if (grid.covers(cell)) {
         ++hidden;
         EXPECT_TRUE(name.endsWith(QStringLiteral(", masqué"))) << name.toStdString();
-        if (!cell->text().isEmpty()) EXPECT_FALSE(name.contains(cell->text()));
+        if (!cell->text().isEmpty()) {
+          EXPECT_FALSE(name.contains(cell->text()));
+        }
         EXPECT_TRUE(a->text(QAccessible::Value).isEmpty());
         EXPECT_TRUE(a->state().invisible);
       } else {
@@ -154,7 +156,9 @@ TEST_P(PicksTold, TheMaximaInViewOnlyAndNoHiddenNumber) {
     }
   }
   EXPECT_EQ(hidden, covered ? 110u : 0u);
-  if (covered) EXPECT_EQ(nameOf(grid.cell(1, 1)), "BRYZCKI, maxi théorique, masqué");
+  if (covered) {
+    EXPECT_EQ(nameOf(grid.cell(1, 1)), "BRYZCKI, maxi théorique, masqué");
+  }
   // The cells that went out of view, or came back, say so once each.
   EXPECT_EQ(cellEvents(QAccessible::ObjectHide), covered && !coveredBefore ? 110u : 0u);
   EXPECT_EQ(cellEvents(QAccessible::ObjectShow), !covered && coveredBefore ? 110u : 0u);
