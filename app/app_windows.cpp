@@ -1,5 +1,6 @@
 #include "app/app_windows.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QShortcut>
@@ -79,7 +80,8 @@ void AppWindows::openAbout() {
   about_ = new AboutWindow(main_);
   addShortcuts(about_);
   closeOnEscape(about_, [] { return false; });
-  returnFocusOnClose(about_);
+  // Closed, it gives the keyboard back to the window it was opened from.
+  returnFocusOnClose(about_, QApplication::activeWindow());
   about_->show();
   // Opened from the keyboard in another window, it takes the keyboard.
   bringToFront(about_);
@@ -125,9 +127,13 @@ void AppWindows::bringToFront(QWidget* window) {
   window->activateWindow();
 }
 
-void AppWindows::returnFocusOnClose(QWidget* window) {
-  connect(window, &QObject::destroyed, this, [this] {
-    if (main_ && main_->isVisible() && !quitting_) main_->activateWindow();
+void AppWindows::returnFocusOnClose(QWidget* window, QWidget* opener) {
+  connect(window, &QObject::destroyed, this, [this, back = QPointer<QWidget>(opener)] {
+    if (quitting_) return;
+    if (back && back->isVisible())
+      back->activateWindow();
+    else if (main_ && main_->isVisible())
+      main_->activateWindow();
   });
 }
 

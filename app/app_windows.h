@@ -74,7 +74,8 @@ class AppWindows : public QObject {
   // Escape closes an open menu of the window first, then the window.
   static void closeOnEscape(QWidget* window, std::function<bool()> closeMenusFirst);
   static void bringToFront(QWidget* window);
-  void returnFocusOnClose(QWidget* window);
+  // To `opener` when it is still on screen, else to the main window.
+  void returnFocusOnClose(QWidget* window, QWidget* opener = nullptr);
   // Print or save: the sheet filled from the graph and main windows.
   void useSheet(PrintOutcome (SheetPrinter::*use)(const SheetContent&, QWidget*));
 

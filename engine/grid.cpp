@@ -77,7 +77,7 @@ class GridRun {
       g_.titleBold = false;
       g_.overlayVisible = false;
     }
-    if (R > 10) g_.overlayVisible = true;
+    if (R > kCountsBeforeOverlay) g_.overlayVisible = true;
     if (const auto m = value(1, 1))
       for (int k = 2; k <= 10; ++k) put(1, k, *m * (kBrzyckiBase - kBrzyckiPerRep * k));
     mark(1);
@@ -189,11 +189,16 @@ void computeGrid(GridModel& grid, std::string_view loadText, int reps) {
   GridRun(grid, loadText, reps).execute();
 }
 
+bool columnInView(const GridModel& grid, int f) {
+  return !grid.overlayVisible || GridModel::rows(f) > kCountsBeforeOverlay;
+}
+
 std::optional<MaxiRange> maxiRange(const GridModel& grid) {
   std::optional<MaxiRange> range;
   double low = 0;
   double high = 0;
   for (int f = 1; f <= kFormulaCount; ++f) {
+    if (!columnInView(grid, f)) continue;
     const std::string& text = grid.cell(f, 1).text;
     const auto value = parseNumber(text);
     if (!value) continue;

@@ -68,8 +68,16 @@ bool parseCellName(std::string_view name, int& f, int& k);
 // Statements whose conversion fails leave their target unchanged.
 void computeGrid(GridModel& grid, std::string_view loadText, int reps);
 
-// The lowest and highest estimated maxima (row A) as the cells show them;
-// nullopt while no cell of that row holds a number.
+// Counts above this one show the warning overlay, which hides the columns of
+// the formulas whose rows stop at this count.
+inline constexpr int kCountsBeforeOverlay = 10;
+
+// Whether formula f's column is in view: all are while the overlay is
+// hidden; while it is shown, only those that go past kCountsBeforeOverlay.
+bool columnInView(const GridModel& grid, int f);
+
+// The lowest and highest estimated maxima (row A) of the columns in view, as
+// the cells show them; nullopt while no such cell holds a number.
 struct MaxiRange {
   std::string lowest;
   std::string highest;

@@ -118,10 +118,13 @@ TEST_F(SpeechTest, TheApplicationIsNamedTrixOnTheBus) {
   EXPECT_EQ(a->text(QAccessible::Name), "T.R.I.X.");
 }
 
-// A pick is told in a handful of events: the list's own, then one sentence.
+// A pick is told in a handful of events: the list's own, then one sentence
+// once the wait for a further pick runs out.
 TEST_F(SpeechTest, APickIsToldOnceAndBriefly) {
+  const auto tellResults = [this] { QMetaObject::invokeMethod(main->resultsTimer(), "timeout"); };
   typeLoad("100");
   pick(5);
+  tellResults();
   EXPECT_LE(heard.size(), 20u);
   const auto said = announcements();
   ASSERT_EQ(said.size(), 1u);
@@ -129,9 +132,13 @@ TEST_F(SpeechTest, APickIsToldOnceAndBriefly) {
   for (const Heard& h : heard)
     EXPECT_EQ(qobject_cast<ResultCell*>(h.object), nullptr) << h.name.toStdString();
 
-  // A second pick replaces the results: told as briefly.
+  // A second pick replaces the results: told as briefly, but for the cells
+  // that the overlay covers, each telling it went out of view.
   pick(12);
-  EXPECT_LE(heard.size(), 20u);
+  tellResults();
+  EXPECT_LE(std::count_if(heard.begin(), heard.end(),
+                          [](const Heard& h) { return !qobject_cast<ResultCell*>(h.object); }),
+            20);
   ASSERT_EQ(announcements().size(), 1u);
   EXPECT_TRUE(announcements()[0].startsWith("Résultats pour 12 reps : maxi théorique de "));
 }
@@ -283,7 +290,8 @@ TEST_F(SpeechTest, ACopiedTableAndASavedPageAreTold) {
   heard.clear();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   settle();
-  EXPECT_TRUE(announcements().empty());  // an empty grid: nothing copied
+  // An empty grid: nothing copied, and told why.
+  EXPECT_EQ(announcements(), std::vector<QString>{"Le tableau est vide : rien à copier."});
 
   typeLoad("100");
   pick(5);

@@ -176,6 +176,31 @@ TEST(GridComputation, LoadChangeEmptiesCellsButKeepsOverlayAndTitle) {
   EXPECT_FALSE(s.grid().overlayVisible);
 }
 
+// The range of maxima covers the columns in view only: above 10 reps the
+// overlay hides the columns that keep an earlier count's maxima.
+TEST(GridComputation, MaxiRangeReadsTheColumnsInViewOnly) {
+  struct Case {
+    std::initializer_list<int> picks;
+    const char* lowest;
+    const char* highest;
+  };
+  for (const Case& c : {Case{{5}, "106", "120"}, Case{{5, 12}, "135,569", "139,3"},
+                        Case{{5, 11}, "131,819", "135,5"}, Case{{10, 15}, "143,966", "151,3"},
+                        Case{{16}, "146,623", "146,623"}, Case{{12, 5}, "106", "120"}}) {
+    std::string picks;
+    for (const int r : c.picks) picks += std::to_string(r) + " ";
+    SCOPED_TRACE(picks);
+    const auto range = maxiRange(computed("100", c.picks).grid());
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->lowest, c.lowest);
+    EXPECT_EQ(range->highest, c.highest);
+  }
+  // The overlay over empty cells: nothing in view holds a number.
+  Session s = computed("100", {12});
+  s.setLoadText("90");
+  EXPECT_FALSE(maxiRange(s.grid()));
+}
+
 TEST(CellNames, RoundTrip) {
   EXPECT_EQ(trix::cellName(1, 1), "Rst1A");
   EXPECT_EQ(trix::cellName(11, 19), "Rst11S");

@@ -1,6 +1,7 @@
 #include "ui/main/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -98,6 +99,21 @@ MainWindow::MainWindow(QWidget* parent)
   copyTable_->setEnabled(false);
   grid_->addAction(copyTable_);
   connect(copyTable_, &QAction::triggered, this, &MainWindow::copyTable);
+  // The same keys on an empty grid: nothing is copied, and a screen reader
+  // says why. Exactly one of the two actions is enabled at a time.
+  nothingToCopy_ = new QAction(this);
+  nothingToCopy_->setObjectName(QStringLiteral("nothingToCopy"));
+  nothingToCopy_->setShortcut(copyTable_->shortcut());
+  nothingToCopy_->setShortcutContext(Qt::WindowShortcut);
+  addAction(nothingToCopy_);
+  connect(nothingToCopy_, &QAction::triggered, this, [this] {
+    speech::announce(this, QStringLiteral("Le tableau est vide : rien à copier."));
+  });
+
+  resultsTimer_ = new QTimer(this);
+  resultsTimer_->setObjectName(QStringLiteral("resultsTimer"));
+  resultsTimer_->setSingleShot(true);
+  connect(resultsTimer_, &QTimer::timeout, this, &MainWindow::tellResults);
 
   session_.onLoadRewritten = [this](const std::string& text) {
     const QSignalBlocker block(load_);
@@ -264,11 +280,27 @@ void MainWindow::repsPicked(int index) {
   const PickOutcome outcome = session_.pick(index + 1);
   showModel();
   if (outcome.message) {
+    // The box speaks for itself.
+    resultsTimer_->stop();
     if (presentMessage_) presentMessage_(this, *outcome.message);
     return;
   }
-  // The box speaks for itself; results are told in one short sentence.
-  speech::announce(this, resultsSentence(session_.grid(), index + 1));
+  // Every pick computes, but a count typed on the closed list ("1" then "2")
+  // picks on each key: the results are told once the picks stop.
+  resultsTimer_->start(QApplication::keyboardInputInterval());
+}
+
+// One short sentence for the last pick, with the overlay's warning when the
+// overlay has appeared since results were last told.
+void MainWindow::tellResults() {
+  const auto reps = session_.selectedReps();
+  if (!reps) return;
+  QString sentence = resultsSentence(session_.grid(), *reps);
+  if (sentence.isEmpty()) return;
+  const bool overlay = session_.grid().overlayVisible;
+  if (overlay && !overlayTold_) sentence += QLatin1Char(' ') + WarningOverlay::spokenWarning();
+  overlayTold_ = overlay;
+  speech::announce(this, sentence);
 }
 
 QString resultsSentence(const GridModel& grid, int reps) {
@@ -296,8 +328,19 @@ void MainWindow::showModel() {
     tf.setBold(m.titleBold);
     title_->setFont(tf);
   }
-  overlay_->setVisible(m.overlayVisible);
-  copyTable_->setEnabled(!table().empty());
+  if (overlay_->isHidden() == m.overlayVisible) {
+    const QRect covering = overlay_->geometry();
+    overlay_->setVisible(m.overlayVisible);
+    tellCovering(*grid_, covering, m.overlayVisible);
+  }
+  const bool empty = table().empty();
+  copyTable_->setEnabled(!empty);
+  nothingToCopy_->setEnabled(empty);
+  if (empty) {
+    // Nothing left to tell: no sentence waits, and the last one is taken back.
+    resultsTimer_->stop();
+    speech::withdraw(this);
+  }
 }
 
 GridTable MainWindow::table() const {

@@ -55,6 +55,10 @@ class MainWindow : public FramedWindow {
   // hidden.
   void prepareFirstShow();
 
+  // The wait before the results of a pick are told: each pick restarts it,
+  // so that only the last of picks in quick succession is told.
+  QTimer* resultsTimer() const { return resultsTimer_; }
+
  protected:
   void showEvent(QShowEvent* e) override;
   // Closing through the window manager ends the program, as "X" does.
@@ -77,6 +81,7 @@ class MainWindow : public FramedWindow {
   void stopBlinking();
   void toggleFrames();
   void showModel();
+  void tellResults();
 
   Session session_;
   ResultGrid* grid_;
@@ -86,13 +91,16 @@ class MainWindow : public FramedWindow {
   QComboBox* reps_;
   QLabel* title_;
   QTimer* blinkTimer_;
+  QTimer* resultsTimer_;
   QAction* compute_;
   QAction* copyTable_;
+  QAction* nothingToCopy_;
   ImageButton* graph_;
   ImageButton* frames_;
   std::array<ImageButton*, 4> titleButtons_{};  // left to right
   MessagePresenter presentMessage_;
   bool timersStarted_ = false;
+  bool overlayTold_ = false;  // the overlay was shown when results were last told
 };
 
 // What a screen reader hears once a pick has computed: the count and the

@@ -9,6 +9,9 @@
 // then Return has already picked and closed the drop-down, and the copy
 // would pick a second time. Keys that reach the closed drop-down are such
 // leftovers and are dropped. Space in the open drop-down picks, as Return.
+//
+// Screen readers read the count shown as the list's value and text, and
+// hear it again as the drop-down opens on it.
 
 #include <QComboBox>
 

@@ -195,10 +195,14 @@ class ResultGrid : public QWidget {
 // A cell as a screen reader says it: its column's formula, its row and its
 // value with the unit, e.g. "EPLEY, 2 reps, 109,383 kg" ("vide" when empty).
 // Its description says when it is in the row of the count done.
-QString cellAccessibleName(int f, int k, const QString& text);
+// A cell under the warning overlay says "masqué" in place of its value.
+QString cellAccessibleName(int f, int k, const QString& text, bool covered = false);
 QString cellAccessibleDescription(bool highlighted);
 // Column and row headers as a screen reader says them: "EPLEY", "maxi théorique".
 QString columnHeaderName(int f);
 QString rowHeaderName(int k);
+// Tells screen readers that the cells within `cover` (in the grid's parent)
+// went out of view (covered) or came back into view.
+void tellCovering(const ResultGrid& grid, const QRect& cover, bool covered);
 
 }  // namespace trix

@@ -102,10 +102,11 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   QString text(QAccessible::Text t) const override {
     if (!isValid()) return {};
     switch (t) {
+      // What the overlay hides is never read: its number may be stale.
       case QAccessible::Name:
-        return cellAccessibleName(cell_->formula(), cell_->row(), cell_->text());
+        return cellAccessibleName(cell_->formula(), cell_->row(), cell_->text(), cell_->covered());
       case QAccessible::Value:
-        return cell_->text();
+        return cell_->covered() ? QString() : cell_->text();
       case QAccessible::Description:
         return cellAccessibleDescription(cell_->highlighted());
       default:
@@ -276,9 +277,24 @@ QString rowHeaderName(int k) {
   return k == 1 ? QStringLiteral("maxi théorique") : toQString(rowCaption(k));
 }
 
-QString cellAccessibleName(int f, int k, const QString& text) {
+QString cellAccessibleName(int f, int k, const QString& text, bool covered) {
   return columnHeaderName(f) + QStringLiteral(", ") + rowHeaderName(k) + QStringLiteral(", ") +
-         (text.isEmpty() ? QStringLiteral("vide") : text + QStringLiteral(" kg"));
+         (covered          ? QStringLiteral("masqué")
+          : text.isEmpty() ? QStringLiteral("vide")
+                           : text + QStringLiteral(" kg"));
+}
+
+void tellCovering(const ResultGrid& grid, const QRect& cover, bool covered) {
+  if (!QAccessible::isActive()) return;
+  for (int k = 1; k <= kMaxReps; ++k) {
+    for (const int f : kScreenOrder) {
+      ResultCell* c = grid.cell(f, k);
+      if (!c || !cover.contains(c->geometry())) continue;
+      // Readers follow the showing state; the name is asked for when read.
+      QAccessibleEvent shown(c, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+      QAccessible::updateAccessibility(&shown);
+    }
+  }
 }
 
 QString cellAccessibleDescription(bool highlighted) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "ui/main/grid_geometry.h"
+#include "ui/main/result_grid.h"
 #include "ui/shell/artwork.h"
 #include "ui/toolkit/device_pixels.h"
 #include "ui/toolkit/twips.h"
@@ -71,6 +72,16 @@ WarningOverlay::WarningOverlay(QWidget* parent)
   connect(timer_, &QTimer::timeout, this, &WarningOverlay::switchPicture);
   describePicture();
   hide();
+}
+
+QString WarningOverlay::spokenWarning() {
+  QStringList shown;
+  for (const int f : kScreenOrder)
+    if (GridModel::rows(f) > kCountsBeforeOverlay) shown << columnHeaderName(f);
+  return QStringLiteral(
+             "Attention : au-delà de %1 répétitions, seules les colonnes %2 restent "
+             "affichées ; ces calculs restent approximatifs.")
+      .arg(QString::number(kCountsBeforeOverlay), shown.join(QStringLiteral(" et ")));
 }
 
 void WarningOverlay::switchPicture() {

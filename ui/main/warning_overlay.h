@@ -39,6 +39,10 @@ class WarningOverlay : public QWidget {
   // Started by the window when it is shown.
   QTimer* timer() const { return timer_; }
 
+  // What the overlay means, told to screen readers when it appears: plain
+  // French, whichever picture is shown.
+  static QString spokenWarning();
+
  public slots:
   // Shows B when A's very picture is shown, otherwise A's picture.
   void switchPicture();

@@ -134,6 +134,13 @@ void announce(QWidget* widget, const QString& text) {
   a->setVisible(true);
 }
 
+void withdraw(QWidget* widget) {
+  auto* a = static_cast<Announcer*>(announcer(widget));
+  if (!a || a->isHidden()) return;
+  a->setVisible(false);
+  a->text.clear();
+}
+
 }  // namespace trix::speech
 
 #include "speech.moc"

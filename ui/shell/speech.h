@@ -32,6 +32,10 @@ void setSink(std::function<void(QAccessibleEvent*)> sink);
 // Says `text` to screen readers from the window of `widget`.
 void announce(QWidget* widget, const QString& text);
 
+// Takes back what the window of `widget` last said: the sentence leaves the
+// accessibility tree, so that a reader browsing the window no longer finds it.
+void withdraw(QWidget* widget);
+
 // The application's name on the accessibility bus, in place of the
 // program's file name. Call before any window exists.
 void nameApplication(const QString& name);
