@@ -64,7 +64,7 @@ void showMessageBox(QWidget* parent, const Message& message) {
 }
 
 MainWindow::MainWindow(QWidget* parent)
-    : FramedWindow(12870, 7980, parent), presentMessage_(showMessageBox) {
+    : FramedWindow(kClientWidthTw, kClientHeightTw, parent), presentMessage_(showMessageBox) {
   setObjectName(QStringLiteral("Form1"));
   ClientArea* c = client();
   c->setPainter(paintBackground);

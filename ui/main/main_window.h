@@ -31,6 +31,10 @@ class MainWindow : public FramedWindow {
   // Shows a message box of the program; replaceable so tests never block.
   using MessagePresenter = std::function<void(QWidget* parent, const Message&)>;
 
+  // Client area, in twips.
+  static constexpr int kClientWidthTw = 12870;
+  static constexpr int kClientHeightTw = 7980;
+
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 

@@ -39,6 +39,9 @@ class AboutWindow : public FramedWindow {
 
  private:
   void applyBox();
+  // Sets the outer height, the same number of device pixels at every ratio
+  // whatever the window manager.
+  void resizeExactly(int outerTw);
 
   TickBox* box_;
   QWidget* band_;
