@@ -30,8 +30,11 @@ class AppWindows : public QObject {
 
   // Opens each window once; a window already open is brought to the front
   // and given the focus, its state left as it is. The about window belongs
-  // to the main window: the window manager keeps it above it, even when it
-  // was opened from the notice. The graph window is a window of its own
+  // to the main window and opens centred over it: the window manager keeps
+  // it above it. Opened during the notice, it opens below the notice and
+  // leaves it the keyboard, then belongs to the main window from the
+  // hand-over, where it stands; where the program cannot place windows
+  // (Wayland), it opens only at the hand-over. The graph window is a window of its own
   // that opens beside the main window. The focus goes back to the main
   // window when either closes.
   void openMain();
@@ -79,6 +82,7 @@ class AppWindows : public QObject {
   void useSheet(PrintOutcome (SheetPrinter::*use)(const SheetContent&, QWidget*));
 
   bool quitting_ = false;
+  bool aboutAfterNotice_ = false;  // F1 during the notice, where windows cannot be placed
   QPointer<NoticeWindow> notice_;
   QPointer<MainWindow> main_;
   QPointer<MainWindow> prepared_;  // built ahead, hidden until the hand-over
