@@ -84,7 +84,7 @@ void AppWindows::openAbout() {
   // below it and leaves it the keyboard, so that "OK" and Return still hand
   // over.
   const bool duringNotice = !main_ && notice_;
-  if (duringNotice && !FramedWindow::canPlaceWindows()) {
+  if (duringNotice && !canPlaceWindows_) {
     aboutAfterNotice_ = true;  // it could open over the notice
     return;
   }

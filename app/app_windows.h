@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ui/print/sheet_printer.h"
+#include "ui/shell/framed_window.h"
 
 namespace trix {
 
@@ -50,6 +51,10 @@ class AppWindows : public QObject {
   // rules.
   void savePdf();
 
+  // Whether the program places and stacks its windows itself; the platform
+  // says (not on Wayland) unless told, as tests do.
+  void setCanPlaceWindows(bool can) { canPlaceWindows_ = can; }
+
   // What printing uses instead of the system's printer and dialogs.
   void setPrintServices(PrintServices services) { printServices_ = std::move(services); }
 
@@ -82,6 +87,7 @@ class AppWindows : public QObject {
   void useSheet(PrintOutcome (SheetPrinter::*use)(const SheetContent&, QWidget*));
 
   bool quitting_ = false;
+  bool canPlaceWindows_ = FramedWindow::canPlaceWindows();
   bool aboutAfterNotice_ = false;  // F1 during the notice, where windows cannot be placed
   QPointer<NoticeWindow> notice_;
   QPointer<MainWindow> main_;

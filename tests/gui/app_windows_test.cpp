@@ -211,6 +211,29 @@ TEST(AppWindows, AnAboutWindowOpenedDuringTheNoticeLeavesItInSightThenStaysAbove
   }
 }
 
+// Where the program can neither place nor stack its windows (Wayland), F1
+// during the notice opens the about window only at the hand-over, over the
+// main window.
+TEST(AppWindows, WhereWindowsCannotBePlacedF1DuringTheNoticeOpensTheAboutWindowAtTheHandOver) {
+  AppWindows app;
+  app.setCanPlaceWindows(false);
+  app.start();
+  NoticeWindow* notice = app.noticeWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(notice));
+  QTest::keyClick(notice, Qt::Key_F1);
+  QTest::keyClick(notice, Qt::Key_F1);
+  EXPECT_EQ(app.aboutWindow(), nullptr);
+  EXPECT_EQ(countWindows("Form2"), 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  MainWindow* main = app.mainWindow();
+  ASSERT_NE(main, nullptr);
+  AboutWindow* about = app.aboutWindow();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(countWindows("Form2"), 1);  // one, for both presses
+  EXPECT_EQ(about->parentWidget(), main);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(about));
+}
+
 TEST(AppWindows, ClosingTheNoticeThroughTheSystemHandsOverLikeOk) {
   AppWindows app;
   app.start();
