@@ -196,11 +196,9 @@ TEST(WindowPlacement, TheGraphWindowHidesAsLittleOfTheMainWindowAsTheScreenAllow
     EXPECT_EQ(std::any_of(after.essentials.begin(), after.essentials.end(), hit), c.essentials);
     EXPECT_EQ(std::count_if(after.columns.begin(), after.columns.end(), hit), c.columnsHidden);
     // Never off-screen: the whole window where it fits, else its top left.
-    if (c.area.width() >= kGraph.width() && c.area.height() >= kGraph.height())
-      EXPECT_TRUE(c.area.contains(graph));
-    else
-      EXPECT_TRUE(c.area.contains(graph.topLeft()));
-    if (pair.opener) EXPECT_TRUE(c.area.contains(mainAfter));
+    const bool fits = c.area.width() >= kGraph.width() && c.area.height() >= kGraph.height();
+    EXPECT_TRUE(fits ? c.area.contains(graph) : c.area.contains(graph.topLeft()));
+    EXPECT_TRUE(!pair.opener || c.area.contains(mainAfter));
   }
 }
 
