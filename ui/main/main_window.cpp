@@ -332,4 +332,20 @@ void MainWindow::toggleFrames() {
   grid_->setSunken(!(now && *now == 0));
 }
 
+placement::InSight MainWindow::keepInSight() const {
+  placement::InSight keep;
+  const auto inWindow = [this](const QWidget* w) {
+    return QRect(w->mapTo(this, QPoint()), w->size());
+  };
+  keep.essentials << inWindow(load_) << inWindow(reps_);
+  for (const ImageButton* b : titleButtons_) keep.essentials << inWindow(b);
+  for (int f = 1; f <= kFormulaCount; ++f) {
+    QRect column;
+    for (int k = 1; k <= kMaxReps; ++k)
+      if (const ResultCell* c = grid_->cell(f, k)) column |= c->geometry();
+    keep.columns << column.translated(client()->pos());
+  }
+  return keep;
+}
+
 }  // namespace trix

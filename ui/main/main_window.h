@@ -59,6 +59,10 @@ class MainWindow : public FramedWindow {
   // hidden.
   void prepareFirstShow();
 
+  // A window opened beside this one leaves the load, the count and the
+  // title band's buttons in sight where it can, and as many result columns.
+  placement::InSight keepInSight() const override;
+
  protected:
   void showEvent(QShowEvent* e) override;
   // Closing through the window manager ends the program, as "X" does.

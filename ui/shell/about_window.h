@@ -2,7 +2,8 @@
 // The about window: the product, its two features, the author's address and
 // a reminder of the start-up warning. The box Check1 grows the window to show
 // that warning and shrinks it back; "X" (Quitter) closes and deletes it.
-// Every instance starts collapsed, unticked, centred on the screen.
+// Every instance starts collapsed and unticked, placed where it is opened from
+// (FramedWindow::setPlacement).
 
 #include <QCheckBox>
 
