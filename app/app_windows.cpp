@@ -67,24 +67,52 @@ void AppWindows::openMain() {
   main_ = prepared_ ? prepared_.data() : buildMain();
   prepared_ = nullptr;
   main_->show();
-  // An about window opened from the notice (F1) stays above the main window.
-  if (about_) about_->becomeTransientFor(main_);
+  // An about window opened from the notice (F1) stays above the main window,
+  // where it stands; where the program cannot place it, it opens only now.
+  if (about_) {
+    const bool aboutHasKeyboard = about_->isActiveWindow();
+    about_->becomeTransientFor(main_);
+    about_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (!aboutHasKeyboard) main_->activateWindow();
+  } else if (aboutAfterNotice_) {
+    openAbout();
+  }
+  aboutAfterNotice_ = false;
 }
 
 void AppWindows::openAbout() {
+  // During the notice the user is still to answer it: the about window opens
+  // below it and leaves it the keyboard, so that "OK" and Return still hand
+  // over.
+  const bool duringNotice = !main_ && notice_;
+  if (duringNotice && !canPlaceWindows_) {
+    aboutAfterNotice_ = true;  // it could open over the notice
+    return;
+  }
   if (about_) {
-    bringToFront(about_);
+    if (duringNotice)
+      about_->raise();
+    else
+      bringToFront(about_);
     return;
   }
   // Opened from the main window, it stays above it and out of the window switcher.
   about_ = new AboutWindow(main_);
+  if (duringNotice) {
+    about_->setOpener(notice_);
+    about_->setPlacement(FramedWindow::Placement::BelowOpener);
+    about_->setAttribute(Qt::WA_ShowWithoutActivating);
+  } else {
+    about_->setPlacement(FramedWindow::Placement::OverOpener);
+  }
   addShortcuts(about_);
   closeOnEscape(about_, [] { return false; });
   // Closed, it gives the keyboard back to the window it was opened from.
   returnFocusOnClose(about_, QApplication::activeWindow());
   about_->show();
-  // Opened from the keyboard in another window, it takes the keyboard.
-  bringToFront(about_);
+  // Opened from the keyboard in another window, it takes the keyboard; the
+  // notice keeps it, even where the system gives it to each new window.
+  bringToFront(duringNotice ? static_cast<QWidget*>(notice_) : about_);
 }
 
 void AppWindows::openGraph() {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ui/print/sheet_printer.h"
+#include "ui/shell/framed_window.h"
 
 namespace trix {
 
@@ -30,8 +31,11 @@ class AppWindows : public QObject {
 
   // Opens each window once; a window already open is brought to the front
   // and given the focus, its state left as it is. The about window belongs
-  // to the main window: the window manager keeps it above it, even when it
-  // was opened from the notice. The graph window is a window of its own
+  // to the main window and opens centred over it: the window manager keeps
+  // it above it. Opened during the notice, it opens below the notice and
+  // leaves it the keyboard, then belongs to the main window from the
+  // hand-over, where it stands; where the program cannot place windows
+  // (Wayland), it opens only at the hand-over. The graph window is a window of its own
   // that opens beside the main window. The focus goes back to the main
   // window when either closes.
   void openMain();
@@ -46,6 +50,10 @@ class AppWindows : public QObject {
   // Saves the same page as a PDF file that the user chooses, under the same
   // rules.
   void savePdf();
+
+  // Whether the program places and stacks its windows itself; the platform
+  // says (not on Wayland) unless told, as tests do.
+  void setCanPlaceWindows(bool can) { canPlaceWindows_ = can; }
 
   // What printing uses instead of the system's printer and dialogs.
   void setPrintServices(PrintServices services) { printServices_ = std::move(services); }
@@ -80,6 +88,8 @@ class AppWindows : public QObject {
   void useSheet(PrintOutcome (SheetPrinter::*use)(const SheetContent&, QWidget*));
 
   bool quitting_ = false;
+  bool canPlaceWindows_ = FramedWindow::canPlaceWindows();
+  bool aboutAfterNotice_ = false;  // F1 during the notice, where windows cannot be placed
   QPointer<NoticeWindow> notice_;
   QPointer<MainWindow> main_;
   QPointer<MainWindow> prepared_;  // built ahead, hidden until the hand-over

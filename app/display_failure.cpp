@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/echo.h"
 
@@ -19,6 +23,36 @@ namespace {
 QtMessageHandler previousHandler = nullptr;
 std::string explanation;
 
+// While the platform starts, standard error goes to a file in memory: the
+// platform's libraries write English of their own there (libwayland's
+// "error: XDG_RUNTIME_DIR is invalid…", the toolkit's "Failed to create
+// wl_display"), which a failure drops and a start that succeeds passes on.
+int realStderr = -1;
+int startOutput = -1;
+
+void writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+}
+
+void holdStartOutput() {
+  std::fflush(stderr);
+  startOutput = ::memfd_create("trix-start", MFD_CLOEXEC);
+  if (startOutput < 0) return;
+  realStderr = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (realStderr < 0 || ::dup2(startOutput, STDERR_FILENO) < 0) {
+    ::close(startOutput);
+    startOutput = -1;
+    if (realStderr >= 0) ::close(realStderr);
+    realStderr = -1;
+  }
+}
+
 std::string variable(const char* name) {
   const char* value = std::getenv(name);
   if (!value || !*value) return std::string(name) + " non défini";
@@ -29,8 +63,9 @@ void onMessage(QtMsgType type, const QMessageLogContext& context, const QString&
   // Until the application object is made, the platform is starting.
   if (QCoreApplication::startingUp()) {
     if (type == QtFatalMsg) {
-      std::fputs(explanation.c_str(), stderr);
       std::fflush(stderr);
+      writeAll(realStderr >= 0 ? realStderr : STDERR_FILENO, explanation.data(),
+               explanation.size());
       // Nothing else was started: no window, no file to close.
       std::_Exit(1);
     }
@@ -74,6 +109,21 @@ std::string displayFailureText(int argc, const char* const* argv) {
 void explainDisplayFailure(int argc, const char* const* argv) {
   explanation = displayFailureText(argc, argv);
   previousHandler = qInstallMessageHandler(onMessage);
+  holdStartOutput();
+}
+
+void releaseStartOutput() {
+  if (startOutput < 0) return;
+  std::fflush(stderr);
+  ::dup2(realStderr, STDERR_FILENO);
+  ::close(realStderr);
+  realStderr = -1;
+  char buffer[4096];
+  ssize_t n = 0;
+  for (off_t at = 0; (n = ::pread(startOutput, buffer, sizeof buffer, at)) > 0; at += n)
+    writeAll(STDERR_FILENO, buffer, static_cast<size_t>(n));
+  ::close(startOutput);
+  startOutput = -1;
 }
 
 }  // namespace trix

@@ -8,11 +8,16 @@
 
 namespace trix {
 
-// Holds back the toolkit's messages about its platform (qt.qpa) while the
-// application object is being made, and turns the toolkit's fatal failure
-// to start its platform into the explanation and status 1. Call once,
-// before the application object exists.
+// While the application object is being made: drops the toolkit's messages
+// about its platform (qt.qpa), holds back all else written to standard
+// error, and turns the toolkit's fatal failure to start its platform into
+// the explanation alone and status 1. Call once, before the application
+// object exists.
 void explainDisplayFailure(int argc, const char* const* argv);
+
+// Once the application object exists: standard error back, with what was
+// held back written to it.
+void releaseStartOutput();
 
 // The explanation: the session's variables and the platform options given,
 // as they were tried.

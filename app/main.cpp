@@ -10,10 +10,15 @@
 
 int main(int argc, char** argv) {
   if (const auto status = trix::answerCommandLine(argc, argv)) return *status;
-  if (const std::string warning = trix::dropUnusableScaleFactor(); !warning.empty())
+  for (const std::string& warning :
+       {trix::dropUnusableScaleFactor(), trix::dropUnusableScreenScaleFactors()})
     std::fputs(warning.c_str(), stderr);
   trix::explainDisplayFailure(argc, argv);  // a session that cannot be reached, in French
   QApplication app(argc, argv);
+  trix::releaseStartOutput();
+  // Qt takes its factors once, at start: a window too large for the screen
+  // is only told of.
+  std::fputs(trix::mainWindowFitWarning().c_str(), stderr);
   trix::reportFirstPaintWhenAsked();  // start-up benchmark hook (bench/startup.sh)
   trix::AppWindows windows;
   trix::setUpProgram(app, windows);

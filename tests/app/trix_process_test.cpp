@@ -61,7 +61,22 @@ struct Case {
   QStringList inErr;          // texts expected on standard error (nothing else if empty)
   bool opensWindows = false;  // then Qt may write notes of its own on standard error
   QStringList notInErr = {};
+  bool explainedFirst = false;  // standard error starts with the explanation
 };
+
+// An offscreen platform whose one screen, "OFF-1", has the given size.
+QString offscreenScreen(const QTemporaryDir& dir, int width, int height) {
+  const QString path = dir.filePath(QStringLiteral("screen-%1x%2.json").arg(width).arg(height));
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  file.write(QStringLiteral("{\"screens\": [{\"name\": \"OFF-1\", \"x\": 0, \"y\": 0, "
+                            "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
+                            "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                 .arg(width)
+                 .arg(height)
+                 .toUtf8());
+  return QStringLiteral("QT_QPA_PLATFORM=offscreen:configfile=") + path;
+}
 
 TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
   const QString version = QStringLiteral("trix (T.R.I.X.) " TRIX_VERSION "\n");
@@ -75,7 +90,14 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
   const QStringList unreachable = {QStringLiteral("trix : impossible d'ouvrir les fenêtres"),
                                    QStringLiteral("trix-cli 100 5")};
   const QStringList english = {QStringLiteral("qt.qpa"), QStringLiteral("Reinstalling"),
-                               QStringLiteral("could not")};
+                               QStringLiteral("could not"), QStringLiteral("wl_display"),
+                               QStringLiteral("XDG_RUNTIME_DIR")};
+  QTemporaryDir screens;
+  ASSERT_TRUE(screens.isValid());
+  // Too small for the main window at factor 1: the warning tells the factor in force.
+  const QString small = offscreenScreen(screens, 800, 600);
+  const QString usual = offscreenScreen(screens, 1280, 1024);
+  const QString tooLarge = QStringLiteral("dépasse la place libre de l'écran principal");
 
   const Case cases[] = {
       {"aide",
@@ -156,8 +178,42 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
        painted,
        {"QT_SCALE_FACTOR « nan » est ignoré"},
        true},
+      // Each screen's factor is guarded as QT_SCALE_FACTOR is, in both forms;
+      // the main window then opens at factor 1.
+      {"facteur d'écran inutilisable ignoré",
+       {},
+       paintOnce + QStringList{small, "QT_SCREEN_SCALE_FACTORS=100"},
+       0,
+       painted,
+       {"trix : QT_SCREEN_SCALE_FACTORS « 100 » est ignoré : il faut un nombre de 0,25 à 8",
+        "au facteur d'échelle 1, la fenêtre principale (860 × 534 pixels) " + tooLarge},
+       true},
+      {"facteur d'écran nommé inutilisable ignoré",
+       {},
+       paintOnce + QStringList{small, "QT_SCREEN_SCALE_FACTORS=OFF-1=1e9;DP-1=2"},
+       0,
+       painted,
+       {"QT_SCREEN_SCALE_FACTORS « OFF-1=1e9 » est ignoré", "au facteur d'échelle 1, "},
+       true},
+      // Qt cannot change its factor once started: a window too large is told of.
+      {"fenêtre plus grande que l'écran",
+       {},
+       paintOnce + QStringList{usual, "QT_SCALE_FACTOR=7.9"},
+       0,
+       painted,
+       {"trix : au facteur d'échelle 7,9, la fenêtre principale (6794 × 4219 pixels) " + tooLarge,
+        "Le plus grand facteur qui la laisse entière est 1,48 (QT_SCALE_FACTOR=1.48)."},
+       true},
+      {"fenêtre qui tient sur l'écran",
+       {},
+       paintOnce + QStringList{usual, "QT_SCALE_FACTOR=1.25"},
+       0,
+       painted,
+       {},
+       true,
+       {tooLarge, "ignoré"}},
       // A session named but out of reach: French, status 1, no abort, none
-      // of the toolkit's English.
+      // of the toolkit's English nor its libraries' before it.
       {"serveur X qui ne répond pas",
        {},
        {"DISPLAY=:9876"},
@@ -165,7 +221,8 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
        {},
        QStringList{"DISPLAY=:9876", "WAYLAND_DISPLAY non défini"} + unreachable,
        false,
-       english},
+       english,
+       true},
       {"socket Wayland absente",
        {},
        {"WAYLAND_DISPLAY=/nonexistent/wayland-9"},
@@ -173,7 +230,17 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
        {},
        QStringList{"WAYLAND_DISPLAY=/nonexistent/wayland-9", "qt6-wayland"} + unreachable,
        false,
-       english},
+       english,
+       true},
+      {"socket Wayland absente, plateforme Wayland demandée",
+       {},
+       {"WAYLAND_DISPLAY=nonexistent", "QT_QPA_PLATFORM=wayland"},
+       1,
+       {},
+       QStringList{"WAYLAND_DISPLAY=nonexistent", "QT_QPA_PLATFORM=wayland"} + unreachable,
+       false,
+       english,
+       true},
       {"plateforme inconnue",
        {},
        {"QT_QPA_PLATFORM=nulle-part"},
@@ -181,7 +248,8 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
        {},
        QStringList{"QT_QPA_PLATFORM=nulle-part"} + unreachable,
        false,
-       english},
+       english,
+       true},
       {"écran choisi par -display",
        {"-display", ":9876"},
        {},
@@ -189,7 +257,8 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
        {},
        QStringList{"-display :9876"} + unreachable,
        false,
-       english},
+       english,
+       true},
   };
 
   for (const Case& c : cases) {
@@ -209,6 +278,9 @@ TEST(TrixProcess, CommandLineAndStartWithoutDisplay) {
     EXPECT_FALSE(r.out.contains("xvfb") || r.err.contains("xvfb"));
     for (const QString& s : c.notInErr)
       EXPECT_FALSE(r.err.contains(s, Qt::CaseInsensitive)) << r.err.toStdString();
+    if (c.explainedFirst) {
+      EXPECT_TRUE(r.err.startsWith(unreachable.front())) << r.err.toStdString();
+    }
   }
 }
 

@@ -137,10 +137,9 @@ TEST(AppWindows, AnOpenWindowIsBroughtToTheFrontAsTheUserLeftIt) {
     EXPECT_EQ(opened->windowHandle()->transientParent(),
               c.transient ? main->windowHandle() : nullptr);
     EXPECT_EQ(opened->windowType(), c.transient ? Qt::Dialog : Qt::Window);
-    if (!c.transient) {  // beside the main window, where the screen leaves room
-      EXPECT_EQ(opened->pos(),
-                FramedWindow::placeBeside(main->screen()->availableGeometry(),
-                                          main->frameGeometry(), opened->frameGeometry().size()));
+    if (c.transient) {  // centred over the main window
+      const QPoint off = opened->frameGeometry().center() - main->frameGeometry().center();
+      EXPECT_LE(off.manhattanLength(), 1);
     }
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
@@ -153,43 +152,86 @@ TEST(AppWindows, AnOpenWindowIsBroughtToTheFrontAsTheUserLeftIt) {
   }
 }
 
-// F1 while the notice counts down opens the about window on its own; at the
-// hand-over it becomes the main window's, so that the main window, opening
-// on top, cannot hide it.
-TEST(AppWindows, AnAboutWindowOpenedDuringTheNoticeStaysAboveTheMainWindow) {
+// F1 while the notice counts down opens the about window on its own, below
+// the notice, and leaves the notice the keyboard. At the hand-over it
+// becomes the main window's where it stands, so that the main window,
+// opening on top, cannot hide it; the keyboard goes where the user was.
+TEST(AppWindows, AnAboutWindowOpenedDuringTheNoticeLeavesItInSightThenStaysAboveTheMainWindow) {
+  for (const bool visited : {false, true}) {
+    SCOPED_TRACE(visited ? "the user goes to the about window, the countdown hands over"
+                         : "Return in the notice hands over");
+    AppWindows app;
+    app.start();
+    NoticeWindow* notice = app.noticeWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(notice));
+    QTest::keyClick(notice, Qt::Key_F1);
+    QPointer<AboutWindow> about = app.aboutWindow();
+    ASSERT_TRUE(about);
+    EXPECT_EQ(about->parentWidget(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    const QRect area = notice->screen()->availableGeometry();
+    ASSERT_GE(area.bottom() - notice->frameGeometry().bottom(), about->frameGeometry().height());
+    EXPECT_FALSE(about->frameGeometry().intersects(notice->frameGeometry()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(notice));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->window(), notice);
+
+    if (visited) {
+      about->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+      auto* box = about->findChild<QCheckBox*>(QStringLiteral("Check1"));
+      QTest::keyClick(box, Qt::Key_Space);
+      ASSERT_TRUE(about->expanded());
+      about->move(about->pos() + QPoint(7, 5));  // where the user dragged it
+    }
+    const QPoint at = about->pos();
+    if (visited) {
+      auto* timer = notice->findChild<QTimer*>(QStringLiteral("Timer1"));
+      for (int i = 0; i < 8; ++i) QMetaObject::invokeMethod(timer, "timeout");
+    } else {
+      QTest::keyClick(focus, Qt::Key_Return);
+    }
+    MainWindow* main = app.mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    settle();
+    ASSERT_EQ(app.aboutWindow(), about.data());  // the same window, as the user left it
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_EQ(about->parentWidget(), main);
+    EXPECT_EQ(about->windowHandle()->transientParent(), main->windowHandle());
+    EXPECT_EQ(about->pos(), at);
+    EXPECT_EQ(about->expanded(), visited);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(visited ? static_cast<QWidget*>(about.data()) : main));
+
+    about->close();
+    settle();
+    EXPECT_TRUE(about.isNull());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+  }
+}
+
+// Where the program can neither place nor stack its windows (Wayland), F1
+// during the notice opens the about window only at the hand-over, over the
+// main window.
+TEST(AppWindows, WhereWindowsCannotBePlacedF1DuringTheNoticeOpensTheAboutWindowAtTheHandOver) {
   AppWindows app;
+  app.setCanPlaceWindows(false);
   app.start();
   NoticeWindow* notice = app.noticeWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(notice));
   QTest::keyClick(notice, Qt::Key_F1);
-  QPointer<AboutWindow> about = app.aboutWindow();
-  ASSERT_TRUE(about);
-  EXPECT_EQ(about->parentWidget(), nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(about));
-  auto* box = about->findChild<QCheckBox*>(QStringLiteral("Check1"));
-  QTest::keyClick(box, Qt::Key_Space);
-  ASSERT_TRUE(about->expanded());
-  about->move(about->pos() + QPoint(7, 5));  // where the user dragged it
-  const QPoint at = about->pos();
-
-  auto* timer = notice->findChild<QTimer*>(QStringLiteral("Timer1"));
-  for (int i = 0; i < 8; ++i) QMetaObject::invokeMethod(timer, "timeout");
+  QTest::keyClick(notice, Qt::Key_F1);
+  EXPECT_EQ(app.aboutWindow(), nullptr);
+  EXPECT_EQ(countWindows("Form2"), 0);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   MainWindow* main = app.mainWindow();
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-  settle();
-  ASSERT_EQ(app.aboutWindow(), about.data());  // the same window, as the user left it
-  EXPECT_TRUE(about->isVisible());
+  AboutWindow* about = app.aboutWindow();
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(countWindows("Form2"), 1);  // one, for both presses
   EXPECT_EQ(about->parentWidget(), main);
-  EXPECT_EQ(about->windowHandle()->transientParent(), main->windowHandle());
-  EXPECT_EQ(about->pos(), at);
-  EXPECT_TRUE(about->expanded());
-  EXPECT_TRUE(QTest::qWaitForWindowActive(about));  // it keeps the keyboard
-
-  about->close();
-  settle();
-  EXPECT_TRUE(about.isNull());
-  EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(about));
 }
 
 TEST(AppWindows, ClosingTheNoticeThroughTheSystemHandsOverLikeOk) {

@@ -76,7 +76,10 @@ TEST_F(ChromeFixture, RightPressStartsNoDrag) {
 // The window manager is asked to move the window only once the pointer has
 // gone past the drag distance with the left button held: a tap (press and
 // release at once, as a touchpad or xdotool sends it) never hands it a move
-// that would outlive the release.
+// that would outlive the release. Where the server says where the button
+// stands (X11), the move is handed over only while it is down, the point
+// pressed under the pointer, and a release that still reaches the strip
+// ends the manager's move.
 TEST_F(ChromeFixture, StripAsksTheWindowManagerOnlyPastTheDragDistance) {
   const int d = QGuiApplication::styleHints()->startDragDistance();
   ASSERT_GE(d, 2);
@@ -93,8 +96,11 @@ TEST_F(ChromeFixture, StripAsksTheWindowManagerOnlyPastTheDragDistance) {
     const char* what;
     bool managerMoves;  // whether the window manager takes the move over
     std::vector<Step> steps;
-    int asked;     // requests to the window manager
-    QPoint moved;  // by the program
+    int asked;                                    // requests to the window manager
+    QPoint moved;                                 // by the program
+    std::optional<bool> leftDown = std::nullopt;  // what the server says, where it is asked
+    int cancelled = 0;                            // manager's moves ended by the program
+    bool handedOver = false;                      // at the end
   } cases[] = {
       {"tap",
        true,
@@ -150,15 +156,78 @@ TEST_F(ChromeFixture, StripAsksTheWindowManagerOnlyPastTheDragDistance) {
         {Release, {40, 0}, Qt::RightButton, none}},
        0,
        {}},
+      {"X11: the manager takes it with the point pressed under the pointer",
+       true,
+       {{Press, {}, Qt::LeftButton, left},
+        {Move, {1, 0}, Qt::NoButton, left},
+        {Move, {50, 30}, Qt::NoButton, left}},
+       1,
+       {50, 30},
+       true,
+       0,
+       true},
+      {"X11: released before the request",
+       true,
+       {{Press, {}, Qt::LeftButton, left},
+        {Move, {30, 20}, Qt::NoButton, left},
+        {Release, {30, 20}, Qt::LeftButton, none}},
+       0,
+       {30, 20},
+       false},
+      {"X11: released between motions, after the request",
+       true,
+       {{Press, {}, Qt::LeftButton, left},
+        {Move, {30, 20}, Qt::NoButton, left},
+        {Release, {36, 24}, Qt::LeftButton, none},
+        {Move, {80, 80}, Qt::NoButton, none}},
+       1,
+       {36, 24},
+       true,
+       1},
+      {"X11: another button pressed during the manager's move",
+       true,
+       {{Press, {}, Qt::LeftButton, left},
+        {Move, {30, 20}, Qt::NoButton, left},
+        {Press, {30, 20}, Qt::RightButton, both},
+        {Release, {32, 21}, Qt::RightButton, left},
+        {Move, {60, 40}, Qt::NoButton, left}},
+       1,
+       {30, 20},
+       true,
+       1},
+      {"X11: the release went elsewhere",
+       true,
+       {{Press, {}, Qt::LeftButton, left},
+        {Move, {30, 20}, Qt::NoButton, left},
+        {Move, {40, 20}, Qt::NoButton, none}},
+       1,
+       {30, 20},
+       true,
+       1},
+      {"X11: by hand where the manager refuses",
+       false,
+       {{Press, {}, Qt::LeftButton, left},
+        {Move, {30, 20}, Qt::NoButton, left},
+        {Move, {45, 25}, Qt::NoButton, left},
+        {Release, {45, 25}, Qt::LeftButton, none}},
+       1,
+       {45, 25},
+       true},
   };
   const QPoint grab(200, 20);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    int asked = 0;
+    int asked = 0, cancelled = 0;
     strip->setSystemMove([&](QWindow*) {
       ++asked;
       return c.managerMoves;
     });
+    strip->setButtonQuery([&] { return c.leftDown; });
+    strip->setCancelMove([&](QWindow*) { ++cancelled; });
+    QMouseEvent reset(QEvent::MouseButtonRelease, QPointF(), strip->mapToGlobal(QPointF()),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(strip, &reset);  // no drag left over from the case before
+    cancelled = 0;
     window.move(200, 150);
     const QPoint start = window.pos();
     for (const Step& step : c.steps) {
@@ -173,6 +242,8 @@ TEST_F(ChromeFixture, StripAsksTheWindowManagerOnlyPastTheDragDistance) {
     }
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(window.pos() - start, c.moved);
+    EXPECT_EQ(cancelled, c.cancelled);
+    EXPECT_EQ(strip->handedOver(), c.handedOver);
     if (c.steps.back().kind == Release) {
       EXPECT_FALSE(strip->dragActive());
     }
@@ -218,75 +289,6 @@ TEST(FramedWindow, OpensInsideTheAvailableArea) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(FramedWindow::placeIn(area, c.size, c.placement), c.at) << c.what;
-}
-
-// Where the graph window (579 x 552) opens beside the main window (860 x
-// 534), centred on screens of several sizes or dragged by the user, and how
-// much of the main window it covers.
-TEST(FramedWindow, OpensBesideItsOpenerWhereThereIsRoom) {
-  const QSize graph(579, 552);
-  const QSize main(860, 534);
-  const auto centred = [&](const QRect& area) {
-    return QRect(*FramedWindow::placeIn(area, main, FramedWindow::Placement::Centred), main);
-  };
-  struct Case {
-    const char* what;
-    QRect area;
-    QRect opener;
-    QPoint at;
-    int covers;  // px of the opener's width under the window
-  } cases[] = {
-      {"2560 wide: room on the right",
-       {0, 0, 2560, 1440},
-       centred({0, 0, 2560, 1440}),
-       {1710, 453},
-       0},
-      {"1920 wide: 530 px each side, against the left edge",
-       {0, 0, 1920, 1080},
-       centred({0, 0, 1920, 1080}),
-       {0, 273},
-       49},
-      {"1600 wide, below a panel", {0, 24, 1600, 976}, centred({0, 24, 1600, 976}), {0, 245}, 209},
-      {"dragged right: room on the left only",
-       {0, 0, 1920, 1080},
-       {1200, 100, 860, 534},
-       {1200 - 579, 100},
-       0},
-      {"dragged left: room on the right", {0, 0, 1920, 1080}, {10, 100, 860, 534}, {870, 100}, 0},
-      {"near the bottom: raised to stay inside",
-       {0, 0, 2560, 1440},
-       {100, 1000, 860, 534},
-       {960, 1440 - 552},
-       0},
-      {"above the top: lowered into the area",
-       {0, 30, 2560, 1410},
-       {100, -50, 860, 534},
-       {960, 30},
-       0},
-      {"dragged off to the right: still inside",
-       {0, 0, 1920, 1080},
-       {1800, 100, 860, 534},
-       {1800 - 579, 100},
-       0},
-      {"dragged off to the left: at the left edge",
-       {0, 0, 1920, 1080},
-       {-900, 100, 860, 534},
-       {0, 100},
-       0},
-      {"second screen to the right",
-       {1920, 0, 2560, 1440},
-       centred({1920, 0, 2560, 1440}),
-       {1920 + 1710, 453},
-       0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const QPoint at = FramedWindow::placeBeside(c.area, c.opener, graph);
-    EXPECT_EQ(at, c.at);
-    const QRect placed(at, graph);
-    EXPECT_TRUE(c.area.contains(placed));
-    EXPECT_EQ((placed & c.opener).width(), c.covers);
-  }
 }
 
 // Where a widget's native window stands when it is made.

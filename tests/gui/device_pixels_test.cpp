@@ -15,6 +15,7 @@
 #include "ui/main/result_grid.h"
 #include "ui/shell/about_window.h"
 #include "ui/shell/notice_window.h"
+#include "ui/toolkit/twips.h"
 
 using namespace trix;
 
@@ -85,6 +86,20 @@ QRect onDevice(const QRect& logical, qreal ratio) {
                       qRound((logical.bottom() + 1) * ratio) - 1));
 }
 
+QRect inWindow(const QWidget* widget) {
+  return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// The device pixels along the inside of each side of `device`.
+std::vector<QPoint> edgePixels(const QRect& device) {
+  std::vector<QPoint> at;
+  for (int x = device.left() + 4; x <= device.right() - 4; x += 7)
+    at.insert(at.end(), {{x, device.top()}, {x, device.bottom()}});
+  for (int y = device.top() + 4; y <= device.bottom() - 4; y += 7)
+    at.insert(at.end(), {{device.left(), y}, {device.right(), y}});
+  return at;
+}
+
 TEST(DevicePixels, WindowBordersAreWholeAndEvenOnEverySide) {
   MainWindow main;
   AboutWindow about, expanded;
@@ -103,6 +118,79 @@ TEST(DevicePixels, WindowBordersAreWholeAndEvenOnEverySide) {
       const QImage img = test::renderAt(window, ratio);
       expectOutline(img, img.rect(), lineWidth(ratio), FramedWindow::kBorderColour);
     }
+  }
+}
+
+// The avatar and the emblem stand at a fractional device position at
+// 1,25 and 1,75: their single-line borders still come whole.
+TEST(DevicePixels, AboutPictureBordersAreWholeOnEverySide) {
+  AboutWindow about;
+  for (const qreal ratio : test::kRatios) {
+    const QImage img = test::renderAt(&about, ratio);
+    for (const char* name : {"Image1", "Image2"}) {
+      SCOPED_TRACE(testing::Message() << name << " at " << ratio);
+      QWidget* picture = about.findChild<QWidget*>(QString::fromLatin1(name));
+      ASSERT_TRUE(picture);
+      expectOutline(img, onDevice(inWindow(picture), ratio), lineWidth(ratio), qRgb(120, 128, 142));
+    }
+  }
+}
+
+// The white line of Shape1 lies on the device pixels around the chart
+// panel's: as wide as any line, touching the panel on every side.
+TEST(DevicePixels, TheChartFrameSurroundsThePanelWithoutSeam) {
+  MainWindow main;
+  GraphWindow graph(main.cellReader());
+  QWidget* panel = graph.findChild<QWidget*>(QStringLiteral("Picture0"));
+  ASSERT_TRUE(panel);
+  const QRgb white = qRgb(255, 255, 255);
+  for (const qreal ratio : test::kRatios) {
+    SCOPED_TRACE(testing::Message() << "at " << ratio);
+    const int width = lineWidth(ratio);
+    const QImage img = test::renderAt(&graph, ratio);
+    const QRect onPanel = onDevice(inWindow(panel), ratio);
+    const QRect line = onPanel.adjusted(-width, -width, width, width);
+    expectOutline(img, line, width, white);
+    // Inside the line, the panel's own pixels: without the panel they
+    // differ. Outside it, no more white.
+    panel->hide();
+    const QImage bare = test::renderAt(&graph, ratio);
+    panel->show();
+    int seams = 0, wider = 0;
+    for (const QPoint at : edgePixels(onPanel))
+      if (img.pixel(at) == bare.pixel(at) && ++seams <= 3)
+        ADD_FAILURE() << "not the panel's at " << at.x() << "," << at.y();
+    for (const QPoint at : edgePixels(line.adjusted(-1, -1, 1, 1)))
+      if (rgb(img, at.x(), at.y()) == white && ++wider <= 3)
+        ADD_FAILURE() << "white outside the line at " << at.x() << "," << at.y();
+  }
+}
+
+// Ticked and unticked, the about window has the same device size and
+// pixels as before, at every ratio; the window manager is told its whole
+// size as the base of any increment, so that it keeps to that size.
+TEST(DevicePixels, AboutWindowSizesComeBackExactly) {
+  AboutWindow about;
+  auto* box = about.findChild<QCheckBox*>(QStringLiteral("Check1"));
+  ASSERT_TRUE(box);
+  for (const qreal ratio : test::kRatios) {
+    SCOPED_TRACE(testing::Message() << "at " << ratio);
+    const QImage collapsed = test::renderAt(&about, ratio);
+    EXPECT_EQ(about.baseSize(), about.size());
+    box->click();
+    ASSERT_TRUE(about.expanded());
+    EXPECT_EQ(about.baseSize(), about.size());
+    const QImage expanded = test::renderAt(&about, ratio);
+    box->click();
+    ASSERT_FALSE(about.expanded());
+    EXPECT_EQ(about.baseSize(), about.size());
+    const QImage again = test::renderAt(&about, ratio);
+    // Whole device pixels at each of these ratios.
+    EXPECT_EQ(collapsed.height(), qRound(px(AboutWindow::kCollapsedOuterTw) * ratio));
+    EXPECT_EQ(expanded.height(), qRound(px(AboutWindow::kExpandedOuterTw) * ratio));
+    EXPECT_EQ(expanded.width(), collapsed.width());
+    expectOutline(expanded, expanded.rect(), lineWidth(ratio), FramedWindow::kBorderColour);
+    EXPECT_TRUE(again == collapsed);
   }
 }
 

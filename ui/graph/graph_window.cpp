@@ -86,6 +86,38 @@ class OptionLabel : public Caption {
   bool armed_ = false;
 };
 
+// Shape1: a white line around the chart panel, one logical pixel wide, on
+// the device pixels that surround the panel's own at any ratio, so that
+// neither covers the other nor leaves a seam between them. It lies behind
+// the panel and reaches a pixel beyond its design rectangle on each side,
+// room for the line wherever the panel's edges fall.
+class ChartFrame : public QWidget {
+ public:
+  explicit ChartFrame(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Shape1"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(twRect(225, 1545, 6950, 5870).adjusted(-1, -1, 1, 1));
+  }
+  void surround(const QWidget* panel) {
+    panel_ = panel;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!panel_) return;
+    QPainter p(this);
+    const int width = devpx::lineWidth(p);
+    const QRect panel(panel_->mapTo(parentWidget(), QPoint(0, 0)) - pos(), panel_->size());
+    const QColor white(Qt::white);
+    devpx::frameDevice(p, devpx::deviceRect(p, panel).adjusted(-width, -width, width, width), width,
+                       {{white, white}});
+  }
+
+ private:
+  const QWidget* panel_ = nullptr;
+};
+
 // Formula buttons from top to bottom: formula, label top, label height, and
 // the numbers of its released and pressed images.
 struct FormulaButton {
@@ -138,12 +170,8 @@ GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
   setTitle(QStringLiteral("T.R.I.X. – Graphique"), false);
   setAttribute(Qt::WA_DeleteOnClose);
   setPlacement(Placement::SystemDefault);
-  client()->setPainter([](QPainter& p, const QRect& r) {
-    art::paintGraphBackground(p, QRectF(r));
-    // Shape1: a white frame around the chart panel.
-    const QColor white(Qt::white);
-    devpx::frame(p, twRect(225, 1545, 6950, 5870), {{white, white}});
-  });
+  client()->setPainter(
+      [](QPainter& p, const QRect& r) { art::paintGraphBackground(p, QRectF(r)); });
 
   buildChart();
   buildButtons();
@@ -166,9 +194,11 @@ GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
 }
 
 void GraphWindow::buildChart() {
+  auto* frame = new ChartFrame(client());
   panel_ = new ClientArea(client());
   panel_->setObjectName(QStringLiteral("Picture0"));
   panel_->setGeometry(twRect(240, 1560, 6920, 5840));
+  frame->surround(panel_);
   static_cast<ClientArea*>(panel_)->setPainter([this](QPainter& p, const QRect& r) {
     p.fillRect(r, schemeColours(scheme_).background);
     if (schemePictures_)

@@ -65,7 +65,7 @@ void showMessageBox(QWidget* parent, const Message& message) {
 }
 
 MainWindow::MainWindow(QWidget* parent)
-    : FramedWindow(12870, 7980, parent), presentMessage_(showMessageBox) {
+    : FramedWindow(kClientWidthTw, kClientHeightTw, parent), presentMessage_(showMessageBox) {
   setObjectName(QStringLiteral("Form1"));
   ClientArea* c = client();
   c->setPainter(paintBackground);
@@ -373,6 +373,22 @@ void MainWindow::toggleFrames() {
   frames_->setProperty("tag", tag && *tag == 1 ? QStringLiteral("0") : QStringLiteral("1"));
   const auto now = parseNumber(frames_->property("tag").toString().toStdString());
   grid_->setSunken(!(now && *now == 0));
+}
+
+placement::InSight MainWindow::keepInSight() const {
+  placement::InSight keep;
+  const auto inWindow = [this](const QWidget* w) {
+    return QRect(w->mapTo(this, QPoint()), w->size());
+  };
+  keep.essentials << inWindow(load_) << inWindow(reps_);
+  for (const ImageButton* b : titleButtons_) keep.essentials << inWindow(b);
+  for (int f = 1; f <= kFormulaCount; ++f) {
+    QRect column;
+    for (int k = 1; k <= kMaxReps; ++k)
+      if (const ResultCell* c = grid_->cell(f, k)) column |= c->geometry();
+    keep.columns << column.translated(client()->pos());
+  }
+  return keep;
 }
 
 }  // namespace trix

@@ -31,6 +31,10 @@ class MainWindow : public FramedWindow {
   // Shows a message box of the program; replaceable so tests never block.
   using MessagePresenter = std::function<void(QWidget* parent, const Message&)>;
 
+  // Client area, in twips.
+  static constexpr int kClientWidthTw = 12870;
+  static constexpr int kClientHeightTw = 7980;
+
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -58,6 +62,10 @@ class MainWindow : public FramedWindow {
   // The wait before the results of a pick are told: each pick restarts it,
   // so that only the last of picks in quick succession is told.
   QTimer* resultsTimer() const { return resultsTimer_; }
+
+  // A window opened beside this one leaves the load, the count and the
+  // title band's buttons in sight where it can, and as many result columns.
+  placement::InSight keepInSight() const override;
 
  protected:
   void showEvent(QShowEvent* e) override;

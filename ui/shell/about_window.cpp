@@ -134,13 +134,23 @@ AboutWindow::AboutWindow(QWidget* parent)
   box_->setFocusPolicy(Qt::StrongFocus);
   box_->setFocus();
   connect(box_, &QCheckBox::clicked, this, &AboutWindow::applyBox);
+  setBaseSize(size());  // as resizeExactly does
 }
 
 bool AboutWindow::expanded() const { return box_->isChecked(); }
 
+void AboutWindow::resizeExactly(int outerTw) {
+  // The toolkit tells the window manager a size increment of one logical
+  // pixel rounded to device pixels (two at a ratio of 1.75), from a base of
+  // none: a manager that keeps to increments (openbox) would cut an odd
+  // height by one. With its whole size as the base, the size stands.
+  setBaseSize(width(), px(outerTw));
+  setOuterHeightTwips(outerTw);
+}
+
 void AboutWindow::applyBox() {
   const bool grow = box_->isChecked();
-  setOuterHeightTwips(grow ? kExpandedOuterTw : kCollapsedOuterTw);
+  resizeExactly(grow ? kExpandedOuterTw : kCollapsedOuterTw);
   band_->move(0, px(grow ? kExpandedBandTopTw : kCollapsedBandTopTw));
   // The warning it reveals is read out; the focus stays on the box.
   if (grow) speech::announce(this, art::startupWarningLines().join(QLatin1Char(' ')));

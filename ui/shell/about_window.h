@@ -2,7 +2,8 @@
 // The about window: the product, its two features, the author's address and
 // a reminder of the start-up warning. The box Check1 grows the window to show
 // that warning and shrinks it back; "X" (Quitter) closes and deletes it.
-// Every instance starts collapsed, unticked, centred on the screen.
+// Every instance starts collapsed and unticked, placed where it is opened from
+// (FramedWindow::setPlacement).
 
 #include <QCheckBox>
 
@@ -39,6 +40,9 @@ class AboutWindow : public FramedWindow {
 
  private:
   void applyBox();
+  // Sets the outer height, the same number of device pixels at every ratio
+  // whatever the window manager.
+  void resizeExactly(int outerTw);
 
   TickBox* box_;
   QWidget* band_;

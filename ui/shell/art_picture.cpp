@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/toolkit/device_pixels.h"
+
 namespace trix {
 
 ArtPicture::ArtPicture(const QString& name, QRect geometryPx, Painter painter, QWidget* parent,
@@ -15,14 +17,21 @@ ArtPicture::ArtPicture(const QString& name, QRect geometryPx, Painter painter, Q
 void ArtPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF inner = bordered_ ? QRectF(rect()).adjusted(1, 1, -1, -1) : QRectF(rect());
-  painter_(p, inner);
-  if (bordered_) {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(120, 128, 142));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (!bordered_) {
+    painter_(p, QRectF(rect()));
+    return;
   }
+  // The border along the inside of the device pixels the picture covers,
+  // the content on exactly the pixels within it, painted first: no pixel of
+  // the border is shared with it or blended, at any ratio.
+  const QRect outer = devpx::deviceRect(p, rect());
+  const int width = devpx::lineWidth(p);
+  const QRect inner = outer.adjusted(width, width, -width, -width);
+  p.save();
+  painter_(p, p.deviceTransform().inverted().mapRect(QRectF(inner)));
+  p.restore();
+  const QColor line(120, 128, 142);
+  devpx::frameDevice(p, outer, width, {{line, line}});
 }
 
 }  // namespace trix

@@ -187,19 +187,15 @@ std::optional<QPoint> FramedWindow::placeIn(const QRect& area, QSize size, Place
                 fitsDown ? area.y() + (area.height() - size.height()) / 2 : area.y());
 }
 
-QPoint FramedWindow::placeBeside(const QRect& area, const QRect& opener, QSize size) {
-  const int roomRight = area.right() - opener.right();
-  const int roomLeft = opener.left() - area.left();
-  int x = area.left();
-  if (roomRight >= size.width())
-    x = opener.right() + 1;
-  else if (roomLeft >= size.width())
-    x = opener.left() - size.width();
-  // An opener dragged partly off the area leaves the window inside it.
-  x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - size.width()));
-  const int y =
-      std::clamp(opener.top(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
-  return {x, y};
+void FramedWindow::moveTo(QPoint topLeft) {
+  move(topLeft);
+  given_ = pos();
+}
+
+bool FramedWindow::movedByUser() const { return given_ && frameGeometry().topLeft() != *given_; }
+
+bool FramedWindow::canPlaceWindows() {
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 QWidget* FramedWindow::openerWindow() const {
@@ -208,16 +204,39 @@ QWidget* FramedWindow::openerWindow() const {
 }
 
 void FramedWindow::placeOnScreen() {
-  const QWidget* opener = openerWindow();
+  QWidget* opener = openerWindow();
   QScreen* screen = opener ? opener->screen() : this->screen();
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
-  if (placement_ == Placement::BesideOpener && opener) {
-    move(placeBeside(area, opener->frameGeometry(), frameGeometry().size()));
+  const QSize size = frameGeometry().size();
+  if (!opener || placement_ == Placement::Centred || placement_ == Placement::SystemDefault) {
+    if (const auto at = placeIn(area, size, placement_)) moveTo(*at);
     return;
   }
-  if (const auto at = placeIn(area, frameGeometry().size(), placement_)) move(*at);
+  const QRect openerFrame = opener->frameGeometry();
+  auto* framedOpener = qobject_cast<FramedWindow*>(opener);
+  placement::InSight keep = framedOpener ? framedOpener->keepInSight() : placement::InSight{};
+  for (QList<QRect>* rects : {&keep.essentials, &keep.columns})
+    for (QRect& r : *rects) r.translate(openerFrame.topLeft());
+  switch (placement_) {
+    case Placement::BesideOpener: {
+      const bool openerMayMove = framedOpener && !framedOpener->movedByUser() && canPlaceWindows();
+      const placement::Pair pair = placement::beside(area, openerFrame, size, openerMayMove, keep);
+      if (pair.opener) framedOpener->moveTo(*pair.opener);
+      moveTo(pair.window);
+      return;
+    }
+    case Placement::BelowOpener:
+      moveTo(placement::below(area, openerFrame, size, keep));
+      return;
+    case Placement::OverOpener:
+      moveTo(placement::over(area, openerFrame, size));
+      return;
+    case Placement::Centred:
+    case Placement::SystemDefault:
+      return;
+  }
 }
 
 void FramedWindow::becomeTransientFor(QWidget* opener) {
@@ -246,6 +265,8 @@ void FramedWindow::placeOnce() {
 void FramedWindow::setVisible(bool visible) {
   if (visible) placeOnce();
   QWidget::setVisible(visible);
+  // Where the system put it counts as the program's place.
+  if (visible && !given_) given_ = frameGeometry().topLeft();
 }
 
 void FramedWindow::createPlaced() {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "ui/shell/window_placement.h"
+
 namespace trix {
 
 class ClientArea : public QWidget {
@@ -51,31 +53,42 @@ class FramedWindow : public QWidget {
   int outerHeightTwips() const;
 
   // Where a window opens: at the centre of its screen's available area,
-  // where the system puts new windows, or beside the window it was opened
-  // from (see placeBeside). Centred or where the system puts it, a window
-  // larger than the area opens at the area's top left, so that its title
-  // band is on screen.
-  enum class Placement { Centred, SystemDefault, BesideOpener };
+  // where the system puts new windows, beside the window it was opened from
+  // hiding as little of it as the screen allows (placement::beside), centred
+  // over that window, or below it (placement::below). Centred or where the
+  // system puts it, a window larger than the area opens at the area's top
+  // left, so that its title band is on screen.
+  enum class Placement { Centred, SystemDefault, BesideOpener, OverOpener, BelowOpener };
   void setPlacement(Placement placement) { placement_ = placement; }
 
   // The window this one is opened from without belonging to it: it opens on
-  // that window's screen, and beside it with Placement::BesideOpener. A
-  // window with a parent is opened from its parent.
+  // that window's screen, and beside, over or below it as its placement
+  // says. A window with a parent is opened from its parent.
   void setOpener(QWidget* opener) { opener_ = opener; }
 
   // Places the window now, inside the available area of its screen (its
-  // opener's screen for a window opened from another).
+  // opener's screen for a window opened from another). Beside an opener
+  // that the user has not moved, the opener may move too, so that both are
+  // whole.
   void placeOnScreen();
 
   // The top left for a window of `size` in `area`; nullopt leaves the
   // window where the system puts it.
   static std::optional<QPoint> placeIn(const QRect& area, QSize size, Placement placement);
 
-  // The top left for a window of `size` beside `opener` (its frame) in
-  // `area`: to its right where the area has room for it, else to its left,
-  // else against the area's left edge; level with the opener's top, moved
-  // up or down as little as keeps it inside the area.
-  static QPoint placeBeside(const QRect& area, const QRect& opener, QSize size);
+  // What a window opened next to this one should leave in sight, in this
+  // window's coordinates. Nothing in particular unless a window says so.
+  virtual placement::InSight keepInSight() const { return {}; }
+
+  // Moves the window as the program's own choice: until the user moves it
+  // elsewhere, it counts as not moved.
+  void moveTo(QPoint topLeft);
+  // The window stands elsewhere than where the program last put it.
+  bool movedByUser() const;
+
+  // Whether the program can place its windows and stack them; Wayland
+  // compositors do both themselves.
+  static bool canPlaceWindows();
 
   // Makes the window transient for `opener` from now on (kept above it by
   // the window manager), where it stands, shown again if it was shown.
@@ -109,6 +122,7 @@ class FramedWindow : public QWidget {
   QPointer<QWidget> opener_;
   Placement placement_ = Placement::Centred;
   bool placed_ = false;
+  std::optional<QPoint> given_;  // where the program last put the window
   bool dialogRole_ = false;
 };
 

@@ -171,4 +171,11 @@ void NoticeWindow::keyPressEvent(QKeyEvent* e) {
   FramedWindow::keyPressEvent(e);
 }
 
+placement::InSight NoticeWindow::keepInSight() const {
+  placement::InSight keep;
+  for (const QWidget* w : {static_cast<const QWidget*>(count_), static_cast<const QWidget*>(ok_)})
+    keep.essentials << QRect(w->mapTo(this, QPoint()), w->size());
+  return keep;
+}
+
 }  // namespace trix

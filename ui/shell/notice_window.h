@@ -32,6 +32,9 @@ class NoticeWindow : public FramedWindow {
   // The countdown's text as the timer holds it: "8" down to "0".
   QString remaining() const;
 
+  // A window opened next to the notice leaves its countdown and "OK" in sight.
+  placement::InSight keepInSight() const override;
+
  public slots:
   // One second of the countdown (what Timer1's timeout runs).
   void tick();
