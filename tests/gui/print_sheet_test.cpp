@@ -9,6 +9,7 @@
 #include <QPaintEngine>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "ui/print/pdf_file.h"
 #include "ui/print/sheet_printer.h"
 #include "ui/shell/image_button.h"
+#include "ui/toolkit/twips.h"
 #include "engine/formulas.h"
 
 using namespace trix;
@@ -120,14 +122,14 @@ struct PrintFixture : ::testing::Test {
     return QString::fromUtf8(p.readAllStandardOutput());
   }
   QString sheetText(const char* name) {
-    return sheet()->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    return sheet()->element(QString::fromLatin1(name))->text();
   }
   // Every cell holds the main window's text; red exactly where `red` says.
   void expectCells(const std::function<bool(int f, int row)>& red) {
     for (int f = 1; f <= kFormulaCount; ++f)
       for (int k = 1; k <= 10; ++k) {
-        SheetCell* c = sheet()->findChild<SheetCell*>(
-            QStringLiteral("Rst%1%2").arg(f).arg(QChar('A' + k - 1)));
+        const SheetElement* c =
+            sheet()->element(QStringLiteral("Rst%1%2").arg(f).arg(QChar('A' + k - 1)));
         ASSERT_TRUE(c);
         EXPECT_EQ(c->text(), cells(f, k)) << f << rowLetter(k);
         EXPECT_EQ(c->colour(), red(f, k) ? kRed : kBlack) << f << rowLetter(k);
@@ -143,8 +145,6 @@ TEST_F(PrintFixture, PrintsTitleDateTimeCurveAndCellsWithTheCountRowAndPlottedCo
   ASSERT_EQ(system->jobs.size(), 1u);
   EXPECT_EQ(system->jobs[0], "T.R.I.X. – Courbe de la formule de Epley");
   EXPECT_TRUE(system->documents[0].startsWith("%PDF-"));
-  EXPECT_EQ(sheet()->objectName(), "Form5");
-  EXPECT_FALSE(sheet()->isVisible());
   EXPECT_EQ(sheetText("Label11"), "Courbe de la formule de Epley");
   EXPECT_EQ(sheetText("LabelDate"), "mardi 05 décembre 2006");
   EXPECT_EQ(sheetText("LabelHeure"), "09:05:03");
@@ -866,6 +866,20 @@ TEST_F(SheetOnPaper, PrintsAtTrueSizeWhenItFitsAndShrinksOnlyWhenItDoesNot) {
     EXPECT_NEAR(rule(paper).length() / inch, 11400.0 / 1440 * scale, 1e-6);
     EXPECT_NEAR(rule(paper).x1(), 0.25 * inch, 1e-6);
   }
+}
+
+// Elements are found by name: no two share one, and each lies on the sheet.
+TEST_F(SheetOnPaper, EveryElementHasItsOwnNameAndLiesOnTheSheet) {
+  QSet<QString> names;
+  const QRect sheetBox(QPoint(0, 0), twSize(PrintSheet::kWidthTw, PrintSheet::kHeightTw));
+  for (const SheetElement& e : sheet.page()) {
+    EXPECT_FALSE(names.contains(e.name)) << e.name.toStdString();
+    names.insert(e.name);
+    EXPECT_TRUE(sheetBox.contains(e.box)) << e.name.toStdString();
+    EXPECT_EQ(sheet.element(e.name), &e);
+  }
+  EXPECT_EQ(sheet.element("Rst13J"), sheet.cell(13, 10));
+  EXPECT_EQ(sheet.element("Rst11K"), nullptr);  // rows past J are never printed
 }
 
 // Margins in hundredths of a millimetre, as the printer gives them; a point

@@ -20,11 +20,19 @@ SheetContent plotted(int f, const CellReader& cells) {
   return sheetContent(toQString(formula(f).curveTitle), segments, cells);
 }
 
+// The time printed on the sheet: SOURCE_DATE_EPOCH when set, so that the
+// page can be rendered again identically; else now.
+QDateTime printedAt() {
+  bool ok = false;
+  const qint64 epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&ok);
+  return ok ? QDateTime::fromSecsSinceEpoch(epoch) : QDateTime::currentDateTime();
+}
+
 }  // namespace
 
 void shootPrintSheet(const ShotSink& sink) {
   PrintSheet sheet;
-  sheet.fill(plotted(2, computedCells("100", 5)), QDateTime::currentDateTime());
+  sheet.fill(plotted(2, computedCells("100", 5)), printedAt());
   QDir().mkpath(sink.dir);
   QFile pdf(QDir(sink.dir).filePath(QStringLiteral("print-sheet.pdf")));
   if (pdf.open(QIODevice::WriteOnly)) pdf.write(sheet.pdf({}, QStringLiteral("T.R.I.X.")));

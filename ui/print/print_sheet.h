@@ -1,55 +1,30 @@
 #pragma once
 // The printed results sheet: one page with the product's name, the plotted
 // curve and its title, the date and time, and the 130 cells of rows A to J.
-// Never shown; it is filled at each print, then painted as vectors at true
-// size (1440 twips to the inch) from the top left of the printable area,
-// scaled down only when its content does not fit there.
+// It is data, never a window: filled at each print, then painted as vectors
+// at true size from the top left of the printable area, scaled down only
+// when its content does not fit there.
 
+#include <QByteArray>
 #include <QDateTime>
-#include <QWidget>
+#include <QPainter>
 #include <array>
 
+#include "ui/print/sheet_layout.h"
 #include "ui/common/cell_reader.h"
+#include "ui/toolkit/twips.h"
 #include "engine/curve.h"
+#include "engine/formulas.h"
 #include "platform/printing.h"
 
-class QLabel;
-
 namespace trix {
-
-// A result cell of the sheet: a locked text field without border, white,
-// its text right-aligned in the font of its panel. It only holds what the
-// page prints; the sheet paints it.
-class SheetCell : public QWidget {
-  Q_OBJECT
- public:
-  explicit SheetCell(QWidget* parent) : QWidget(parent) {}
-
-  const QString& text() const { return text_; }
-  void setText(const QString& text) {
-    text_ = text;
-    update();
-  }
-  const QColor& colour() const { return colour_; }
-  void setColour(const QColor& colour) {
-    colour_ = colour;
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override;
-
- private:
-  QString text_;
-  QColor colour_ = Qt::black;
-};
 
 // What a print shows: the plotted curve's title and segments, and the texts
 // of the cells of rows A to J, as they stand when the print starts.
 struct SheetContent {
   QString title;
   curve::Segments segments;
-  std::array<std::array<QString, 10>, 13> cells;  // [formula - 1][row - 1]
+  std::array<std::array<QString, kSheetRows>, kFormulaCount> cells;  // [formula - 1][row - 1]
 
   const QString& cell(int f, int row) const {
     return cells.at(static_cast<size_t>(f - 1)).at(static_cast<size_t>(row - 1));
@@ -60,17 +35,16 @@ struct SheetContent {
 SheetContent sheetContent(const QString& title, const curve::Segments& segments,
                           const CellReader& cells);
 
-class PrintSheet : public QWidget {
-  Q_OBJECT
+class PrintSheet {
  public:
   PrintSheet();
 
   // Sheet size in twips.
-  static constexpr int kWidthTw = 12135;
-  static constexpr int kHeightTw = 14130;
+  static constexpr int kWidthTw = kSheetWidthTw;
+  static constexpr int kHeightTw = kSheetHeightTw;
   // A4 paper in twips.
-  static constexpr double kA4WidthTw = 210.0 / 25.4 * 1440;
-  static constexpr double kA4HeightTw = 297.0 / 25.4 * 1440;
+  static constexpr double kA4WidthTw = twipsOfMm(210);
+  static constexpr double kA4HeightTw = twipsOfMm(297);
 
   // Fills the sheet: title, date and time of `now`, the curve, then the 130
   // cells, all black, with the matched row and the plotted column in red.
@@ -90,22 +64,24 @@ class PrintSheet : public QWidget {
   QByteArray pdf(const printing::Margins& margins, const QString& title) const;
 
   const curve::Segments& segments() const { return segments_; }
-  SheetCell* cell(int f, int row) const;
-
- protected:
-  void paintEvent(QPaintEvent*) override;
+  // The elements, back to front.
+  const SheetPage& page() const { return page_; }
+  // The element of that name; null when there is none.
+  const SheetElement* element(const QString& name) const;
+  // The cell of formula `f` and row `row` (1 to 10).
+  const SheetElement* cell(int f, int row) const { return &page_.at(cellAt(f, row)); }
 
  private:
-  // The page in the sheet's pixels (15 twips each): the background, and
-  // every element when `withElements` (on screen they paint themselves).
-  void paintPage(QPainter& p, bool withElements) const;
+  size_t cellAt(int f, int row) const {
+    return cells_.at(static_cast<size_t>(f - 1)).at(static_cast<size_t>(row - 1));
+  }
+  SheetElement& at(const char* name);
+  // Sets a label's text, and its size when it fits its text.
+  void setText(SheetElement& label, const QString& text);
 
+  SheetPage page_;
   curve::Segments segments_;
-  QWidget* chart_ = nullptr;
-  QLabel* title_ = nullptr;
-  QLabel* date_ = nullptr;
-  QLabel* time_ = nullptr;
-  std::array<std::array<SheetCell*, 11>, 14> cells_{};  // [formula][row], from 1
+  std::array<std::array<size_t, kSheetRows>, kFormulaCount> cells_{};  // indices in page_
 };
 
 // The scale of a content of `contentTw` on a printable area of

@@ -8,6 +8,11 @@
 namespace trix {
 
 inline constexpr double kTwipsPerPixel = 15.0;
+inline constexpr double kTwipsPerInch = 1440.0;
+inline constexpr double kMmPerInch = 25.4;
+
+// Millimetres to twips.
+constexpr double twipsOfMm(double mm) { return mm / kMmPerInch * kTwipsPerInch; }
 
 // Twips to logical pixels, to the nearest pixel.
 constexpr int px(double twips) {
