@@ -46,7 +46,12 @@ class ResultsSpeech : public ::testing::Test {
   QComboBox* list = nullptr;
   std::vector<Heard> heard;
 
+  // The wait before the results are told runs out only when a test ticks it,
+  // however slowly the test runs.
+  const int inputInterval = QApplication::keyboardInputInterval();
+
   void SetUp() override {
+    QApplication::setKeyboardInputInterval(600000);
     speech::setSink([this](QAccessibleEvent* e) {
       QAccessibleInterface* i = e->accessibleInterface();
       heard.push_back({e->type(), e->object(), e->child(), i ? i->text(QAccessible::Name) : ""});
@@ -59,7 +64,10 @@ class ResultsSpeech : public ::testing::Test {
     list = main->findChild<QComboBox*>(QStringLiteral("C1"));
     ASSERT_NE(list, nullptr);
   }
-  void TearDown() override { speech::setSink({}); }
+  void TearDown() override {
+    speech::setSink({});
+    QApplication::setKeyboardInputInterval(inputInterval);
+  }
 
   void typeLoad(const char* load) {
     auto* field = main->findChild<QLineEdit*>(QStringLiteral("T1"));
@@ -187,9 +195,8 @@ TEST_F(ResultsSpeech, TheWarningSaysWhatTheOverlayMeansInPlainFrench) {
 
 // "1" then "2" on the closed list picks 10, then 12: one sentence, for 12.
 TEST_F(ResultsSpeech, ACountTypedOnTheClosedListIsToldOnceForTheLastPick) {
-  const int interval = QApplication::keyboardInputInterval();
-  // The two keys make one search however slowly the test runs.
-  QApplication::setKeyboardInputInterval(600000);
+  // The fixture's long input interval makes the two keys one search however
+  // slowly the test runs.
   typeLoad("100");
   pick(5);
   tick();
@@ -207,7 +214,6 @@ TEST_F(ResultsSpeech, ACountTypedOnTheClosedListIsToldOnceForTheLastPick) {
   EXPECT_EQ(announcements(), std::vector<QString>{"Résultats pour 12 reps : maxi théorique de "
                                                   "135,569 à 139,3 kg. " +
                                                   WarningOverlay::spokenWarning()});
-  QApplication::setKeyboardInputInterval(interval);
 }
 
 // The count shown is the list's value and text, and is told as it opens.

@@ -44,7 +44,12 @@ class SpeechTest : public ::testing::Test {
   std::vector<Heard> heard;
   std::vector<Message> boxes;
 
+  // The wait before the results are told runs out only when a test ticks it,
+  // however slowly the test runs.
+  const int inputInterval = QApplication::keyboardInputInterval();
+
   void SetUp() override {
+    QApplication::setKeyboardInputInterval(600000);
     speech::setSink([this](QAccessibleEvent* e) {
       QAccessibleInterface* i = e->accessibleInterface();
       heard.push_back({e->type(), e->object(), i ? i->text(QAccessible::Name) : QString()});
@@ -55,7 +60,10 @@ class SpeechTest : public ::testing::Test {
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   }
-  void TearDown() override { speech::setSink({}); }
+  void TearDown() override {
+    speech::setSink({});
+    QApplication::setKeyboardInputInterval(inputInterval);
+  }
 
   template <class T = QWidget>
   static T* in(QWidget* window, const char* name) {

@@ -293,6 +293,7 @@ void MainWindow::repsPicked(int index) {
 // One short sentence for the last pick, with the overlay's warning when the
 // overlay has appeared since results were last told.
 void MainWindow::tellResults() {
+  resultsTimer_->stop();  // told now: nothing is left to tell later
   const auto reps = session_.selectedReps();
   if (!reps) return;
   QString sentence = resultsSentence(session_.grid(), *reps);
