@@ -117,8 +117,8 @@ TEST(DevScript, SetUpWithoutRootAsksSudoOnceOrGivesOneSuLine) {
       {"sans sudo, package", "1000", nullptr, "package", "il manque des paquets (cmake lintian).\n",
        ""},
       {"sudo refusé", "1000", "1 1", "run",
-       "Ce compte n'est pas root et sudo a refusé (ce compte n'y a pas droit, ou le mot de "
-       "passe était faux).\n",
+       "Ce compte n'est pas root et sudo a refusé (ce compte n'y a pas droit, le mot de passe "
+       "était faux, ou aucun terminal ne permettait de le taper).\n",
        "sudo -n true\n" + prompt},
       {"sudo accepté sur demande", "1000", "1 0", "test", "apt-get update a échoué",
        "sudo -n true\n" + prompt + "sudo apt-get update -qq\n"},
@@ -157,11 +157,8 @@ TEST(DevScript, SetUpWithoutRootAsksSudoOnceOrGivesOneSuLine) {
     EXPECT_EQ(r.output.find("sudo:"), std::string::npos) << "sudo's own lines were shown";
     EXPECT_EQ(r.output.find("sudoers"), std::string::npos) << "sudo's own lines were shown";
     // Without sudo's help there is one line for root, naming all that is missing.
-    EXPECT_EQ(r.output.find("su -c") != std::string::npos,
-              c.calls.find("apt-get") == std::string::npos)
-        << r.output;
-    if (r.output.find("su -c") != std::string::npos)
-      EXPECT_NE(r.output.find(su), std::string::npos);
+    const bool toRoot = c.calls.find("apt-get") == std::string::npos;
+    EXPECT_EQ(r.output.find(su) != std::string::npos, toRoot) << r.output;
     EXPECT_EQ(readFile(calls), c.calls);
     EXPECT_TRUE(fs::is_empty(scratch)) << "the script left files in TMPDIR";
   }
