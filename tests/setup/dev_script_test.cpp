@@ -118,7 +118,7 @@ TEST(DevScript, SetUpWithoutRootAsksSudoOnceOrGivesOneSuLine) {
        ""},
       {"sudo refusé", "1000", "1 1", "run",
        "Ce compte n'est pas root et sudo a refusé (ce compte n'y a pas droit, le mot de passe "
-       "était faux, ou aucun terminal ne permettait de le taper).\n",
+       "était faux,\nou aucun terminal ne permettait de le taper).\n",
        "sudo -n true\n" + prompt},
       {"sudo accepté sur demande", "1000", "1 0", "test", "apt-get update a échoué",
        "sudo -n true\n" + prompt + "sudo apt-get update -qq\n"},
