@@ -264,7 +264,7 @@ TEST(DevScript, ThePackageShowsItsTestsAndKeepsItsTemporaryFilesToItself) {
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("  tests du paquet\n"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("Cups.Prints ....***Skipped"), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("tests du paquet : 2 réussis, 0 en échec, 1 non lancés"),
+  EXPECT_NE(r.output.find("tests du paquet : 2 réussis, 0 en échec, 1 non lancé\n"),
             std::string::npos)
       << r.output;
 
