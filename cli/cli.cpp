@@ -21,10 +21,10 @@ constexpr const char* kUsage =
     "         parmi 0123456789,.), par exemple 102,5\n"
     "  REPS   un nombre de répétitions de 1 à 19 choisi dans la liste ; plusieurs\n"
     "         choix se font dans l'ordre, le résultat est celui du dernier\n"
-    "  --csv      tableau séparé par des points-virgules, virgule décimale\n"
-    "  --json     un objet JSON avec toutes les cellules\n"
-    "  --help     cette aide\n"
-    "  --version  la version\n"
+    "  --csv       tableau séparé par des points-virgules, virgule décimale\n"
+    "  --json      un objet JSON avec toutes les cellules\n"
+    "  -h, --help  cette aide\n"
+    "  --version   la version\n"
     "Codes de sortie : 0 calcul fait, 1 poids plafonné ou non valide, 2 arguments incorrects,\n"
     "3 sortie impossible à écrire (disque plein...).\n";
 
