@@ -1,6 +1,7 @@
-// The repetition list's first opening, once per process: the peak resident
-// memory (VmHWM) with the main window built and shown, the time the first
-// showPopup() takes, and the peak after it. Run it several times and take
+// The repetition list's first opening, once per process: the time to build
+// the main window and prepare its first show, the peak resident memory
+// (VmHWM) with the window shown, the time the first showPopup() takes, and
+// the peak after it. Run it several times and take
 // the medians:
 //   for i in $(seq 9); do build/bench/bench_reps_list_open; done
 #include <QApplication>
@@ -26,8 +27,10 @@ long peakKiB() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  const auto built = std::chrono::steady_clock::now();
   trix::MainWindow window;
   window.prepareFirstShow();
+  const auto prepared = std::chrono::steady_clock::now();
   window.show();
   QCoreApplication::processEvents();
   const long shown = peakKiB();
@@ -38,7 +41,10 @@ int main(int argc, char** argv) {
   reps->showPopup();
   const auto end = std::chrono::steady_clock::now();
   QCoreApplication::processEvents();
-  std::printf("VmHWM shown: %ld KiB  first showPopup: %.0f us  VmHWM opened: %ld KiB\n", shown,
-              std::chrono::duration<double, std::micro>(end - start).count(), peakKiB());
+  using us = std::chrono::duration<double, std::micro>;
+  std::printf(
+      "window built: %.0f us  VmHWM shown: %ld KiB  first showPopup: %.0f us  "
+      "VmHWM opened: %ld KiB\n",
+      us(prepared - built).count(), shown, us(end - start).count(), peakKiB());
   return 0;
 }
