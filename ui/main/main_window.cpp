@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <array>
 
 #include "ui/main/formula_captions.h"
 #include "ui/main/grid_geometry.h"
@@ -35,6 +36,60 @@ namespace trix {
 
 namespace {
 
+// The window's layout, in twips of the client area: left, top, width and
+// height; a label of zero size fits its text.
+namespace place {
+
+constexpr QRect kTitle(960, 570, 0, 0);
+constexpr QRect kDragStrip(840, 0, 11895, art::kTitleBandTw);
+// Panels behind the input line and behind the information text; the bottom
+// band runs from its top to the window's foot.
+constexpr QRect kInputPanel(1935, 4725, 9825, 465);
+constexpr QRect kInfoPanel(1935, 5565, 9825, 1605);
+constexpr int kBottomBandTop = 7245;
+// The input line.
+constexpr QRect kLoadLabel(2040, 4845, 0, 0);
+constexpr QRect kRepsLabel(7200, 4845, 0, 0);
+constexpr QRect kLoad(5280, 4800, 975, 315);
+constexpr QRect kReps(10800, 4800, 735, 315);
+// The two warning lines along the bottom.
+constexpr QRect kFirstWarning(240, 7320, 12570, 225);
+constexpr QRect kSecondWarning(720, 7680, 12060, 225);
+// The row captions, right-aligned left of their rows; the caption of 15
+// repetitions stands lower than its row.
+constexpr int kRowCaptionLeft = 120;
+constexpr int kRowCaptionWidth = 705;
+constexpr int kRowCaptionHeight = 225;
+constexpr int kFifteenCaptionTop = 5790;
+
+// The title band's buttons, left to right: name, caption, label, face,
+// face size, released and pressed pictures, and the name a screen reader
+// says.
+struct TitleButton {
+  const char* name;
+  const char* caption;
+  QRect label;
+  QPoint face;
+  FaceSize size;
+  const char* released;
+  const char* pressed;
+  const char* spoken;
+};
+// clang-format off
+constexpr std::array<TitleButton, 4> kTitleButtons = {{
+    {"Moa",       "?",         {9840, 135, 375, 285},  {9840, 60},  FaceSize::Small,
+     "Image7", "Image8", "Aide"},
+    {"Graphique", "graphique", {10275, 135, 990, 285}, {10275, 60}, FaceSize::Wide,
+     "Image3", "Image4", "Afficher le graphique"},
+    {"BDA",       "bordure",   {11325, 135, 975, 285}, {11325, 60}, FaceSize::Wide,
+     "Image2", "Image5", "Changer la bordure des cases"},
+    {"Quitter",   "X",         {12405, 135, 345, 285}, {12390, 60}, FaceSize::Small,
+     "Image1", "Image6", "Quitter"},
+}};
+// clang-format on
+
+}  // namespace place
+
 void paintBackground(QPainter& p, const QRect& r) {
   const QRectF all(r);
   // Under a clip (the grid between its cells) only the parts it meets, with
@@ -47,11 +102,11 @@ void paintBackground(QPainter& p, const QRect& r) {
   paint(QRectF(0, 0, all.width(), art::kTitleBandPx),
         [&p](const QRectF& part) { art::paintTitleBand(p, part); });
   // Behind the input line and behind the information panel.
-  paint(QRectF(pxF(1935), pxF(4725), pxF(9825), pxF(465)),
-        [&p](const QRectF& part) { art::paintPanel(p, part); });
-  paint(QRectF(pxF(1935), pxF(5565), pxF(9825), pxF(1605)),
-        [&p](const QRectF& part) { art::paintPanel(p, part); });
-  paint(QRectF(0, pxF(7245), all.width(), all.height() - pxF(7245)),
+  for (const QRect& panel : {place::kInputPanel, place::kInfoPanel}) {
+    paint(twRectF(panel), [&p](const QRectF& part) { art::paintPanel(p, part); });
+  }
+  const double bandTop = pxF(place::kBottomBandTop);
+  paint(QRectF(0, bandTop, all.width(), all.height() - bandTop),
         [&p](const QRectF& part) { art::paintBottomBand(p, part); });
 }
 
@@ -70,8 +125,8 @@ MainWindow::MainWindow(QWidget* parent)
   ClientArea* c = client();
   c->setPainter(paintBackground);
 
-  title_ = captionLabel(c, QStringLiteral("Label27"), toQString(kGridTitleDesign),
-                        QRect(960, 570, 0, 0), Qt::AlignLeft, windowFont(), Qt::black);
+  title_ = captionLabel(c, QStringLiteral("Label27"), toQString(kGridTitleDesign), place::kTitle,
+                        Qt::AlignLeft, windowFont(), QColor(colour::kBlack));
   captions_ = new FormulaCaptions(c);
   buildRowCaptions();
   grid_ = new ResultGrid(c);         // owned by the client area
@@ -159,21 +214,19 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::buildTitleBand() {
   QWidget* c = client();
   auto* strip = new DragStrip(c);
-  strip->setGeometry(twRect(840, 0, 11895, art::kTitleBandTw));
-  auto* about = new ImageButton(c, "Moa", "?", QRect(9840, 135, 375, 285), QPoint(9840, 60),
-                                FaceSize::Small, "Image7", "Image8");
-  graph_ = new ImageButton(c, "Graphique", "graphique", QRect(10275, 135, 990, 285),
-                           QPoint(10275, 60), FaceSize::Wide, "Image3", "Image4");
-  frames_ = new ImageButton(c, "BDA", "bordure", QRect(11325, 135, 975, 285), QPoint(11325, 60),
-                            FaceSize::Wide, "Image2", "Image5");
-  auto* quit = new ImageButton(c, "Quitter", "X", QRect(12405, 135, 345, 285), QPoint(12390, 60),
-                               FaceSize::Small, "Image1", "Image6");
+  strip->setGeometry(twRect(place::kDragStrip));
+  for (std::size_t i = 0; i < place::kTitleButtons.size(); ++i) {
+    const place::TitleButton& b = place::kTitleButtons[i];
+    titleButtons_[i] = new ImageButton(
+        c, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), b.label, b.face, b.size,
+        QString::fromLatin1(b.released), QString::fromLatin1(b.pressed));
+    titleButtons_[i]->setAccessibleName(QString::fromUtf8(b.spoken));
+  }
   strip->lower();
-  about->setAccessibleName(QStringLiteral("Aide"));
-  graph_->setAccessibleName(QStringLiteral("Afficher le graphique"));
-  frames_->setAccessibleName(QStringLiteral("Changer la bordure des cases"));
-  quit->setAccessibleName(QStringLiteral("Quitter"));
-  titleButtons_ = {about, graph_, frames_, quit};
+  auto* const about = titleButtons_[0];
+  graph_ = titleButtons_[1];
+  frames_ = titleButtons_[2];
+  auto* const quit = titleButtons_[3];
   frames_->setProperty("tag", QStringLiteral("1"));
   graph_->setEnabled(false);
   connect(about, &ImageButton::triggered, this, &MainWindow::aboutRequested);
@@ -191,28 +244,29 @@ void MainWindow::buildRowCaptions() {
                                            "Label12", "Label36", "Label35", "Label34", "Label33",
                                            "Label32", "Label31", "Label30", "Label29", "Label28"};
   for (int k = 1; k <= kMaxReps; ++k) {
-    const int top = k == 15 ? 5790 : grid_tw::rowTop(k);
+    const int top = k == 15 ? place::kFifteenCaptionTop : grid_tw::rowTop(k);
     auto* l = new QLabel(displayText(rowCaption(k)), client());
     l->setObjectName(QString::fromLatin1(kNames[k]));
     l->setAttribute(Qt::WA_TranslucentBackground);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    l->setGeometry(twRect(120, top, 705, 225));
+    l->setGeometry(
+        twRect(place::kRowCaptionLeft, top, place::kRowCaptionWidth, place::kRowCaptionHeight));
   }
 }
 
 void MainWindow::buildInputLine() {
   QWidget* c = client();
   captionLabel(c, QStringLiteral("Label1"),
-               QString::fromUtf8("Quel poids avez-vous soulevé ? (Kg)"), QRect(2040, 4845, 0, 0),
-               Qt::AlignLeft, windowFont(), Qt::black);
-  QLabel* repsLabel = captionLabel(c, QStringLiteral("Label2"),
-                                   QString::fromUtf8("Combien de reps avez-vous effectuées ?"),
-                                   QRect(7200, 4845, 0, 0), Qt::AlignLeft, windowFont(), Qt::black);
+               QString::fromUtf8("Quel poids avez-vous soulevé ? (Kg)"), place::kLoadLabel,
+               Qt::AlignLeft, windowFont(), QColor(colour::kBlack));
+  QLabel* repsLabel = captionLabel(
+      c, QStringLiteral("Label2"), QString::fromUtf8("Combien de reps avez-vous effectuées ?"),
+      place::kRepsLabel, Qt::AlignLeft, windowFont(), QColor(colour::kBlack));
 
   load_ = new LoadField(c);
   load_->setObjectName(QStringLiteral("T1"));
   load_->setAccessibleName(QStringLiteral("Poids soulevé (kg)"));
-  load_->setGeometry(twRect(5280, 4800, 975, 315));
+  load_->setGeometry(twRect(place::kLoad));
   load_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   load_->setFont(uiFont(11, true));
   QPalette lp = load_->palette();
@@ -225,7 +279,7 @@ void MainWindow::buildInputLine() {
   reps_->setAccessibleName(QStringLiteral("Nombre de répétitions"));
   // Where a list's accessible name is its value (Linux), its label names it.
   repsLabel->setBuddy(reps_);
-  reps_->setGeometry(twRect(10800, 4800, 735, 315));
+  reps_->setGeometry(twRect(place::kReps));
   reps_->setFont(uiFont(11, true));
   for (int k = 1; k <= kMaxReps; ++k) reps_->addItem(QString::number(k));
   reps_->setCurrentIndex(-1);
@@ -245,14 +299,14 @@ void MainWindow::buildWarnings() {
   QWidget* c = client();
   auto* first = new QLabel(QStringLiteral("CES CALCULS RESTENT APPROXIMATIFS"), c);
   first->setObjectName(QStringLiteral("Label39"));
-  first->setGeometry(twRect(240, 7320, 12570, 225));
+  first->setGeometry(twRect(place::kFirstWarning));
   setColour(first, QPalette::WindowText, QColor(colour::kMarkRed));
   auto* second =
       new QLabel(QStringLiteral("ILS NE SONT VALABLES QUE SI VOUS TRAVAILLEZ TOUTES LES FILIERES "
                                 "(S'HABITUER AU \"LOURD\")"),
                  c);
   second->setObjectName(QStringLiteral("Label40"));
-  second->setGeometry(twRect(720, 7680, 12060, 225));
+  second->setGeometry(twRect(place::kSecondWarning));
   setColour(second, QPalette::WindowText, QColor(colour::kGrey));
   for (QLabel* l : {first, second}) {
     l->setFont(uiFont(11, true));

@@ -98,17 +98,12 @@ QAccessibleInterface* repsListFactory(const QString& className, QObject* object)
 RepsList::RepsList(QWidget* parent) : QComboBox(parent) {
   static std::once_flag once;
   std::call_once(once, [] { QAccessible::installFactory(repsListFactory); });
+  // Installed after the drop-down's own filter (view() builds the drop-down),
+  // so it sees the keys first.
+  view()->installEventFilter(this);
 }
 
 void RepsList::showPopup() {
-  if (!opened_) {
-    opened_ = true;
-    // The combo box gives its font to its list (building it) on this event.
-    QEvent fontChange(QEvent::FontChange);
-    QComboBox::changeEvent(&fontChange);
-    // Installed after the drop-down's own filter, so it sees the keys first.
-    view()->installEventFilter(this);
-  }
   QComboBox::showPopup();
   // The drop-down opens on the count shown, which is already its current
   // item: no change of item tells it, so it is told here.
@@ -118,15 +113,6 @@ void RepsList::showPopup() {
     focus.setChild(current.row());
     QAccessible::updateAccessibility(&focus);
   }
-}
-
-void RepsList::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::FontChange && !opened_) {
-    updateGeometry();
-    QWidget::changeEvent(e);
-    return;
-  }
-  QComboBox::changeEvent(e);
 }
 
 bool RepsList::eventFilter(QObject* watched, QEvent* e) {

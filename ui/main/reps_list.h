@@ -1,8 +1,5 @@
 #pragma once
-// The list of repetition counts. Its drop-down list (a whole item view) is
-// built the first time it opens, not with the window: until then a change
-// of font stays with the list itself, and the drop-down takes the list's
-// font when it is built.
+// The list of repetition counts.
 //
 // One key press picks once. A screen reader that listens to the keys makes
 // the toolkit hold each key press back and deliver a copy of it later; by
@@ -25,11 +22,7 @@ class RepsList : public QComboBox {
   void showPopup() override;
 
  protected:
-  void changeEvent(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
-
- private:
-  bool opened_ = false;
 };
 
 }  // namespace trix

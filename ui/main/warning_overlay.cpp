@@ -6,6 +6,7 @@
 #include "ui/main/grid_geometry.h"
 #include "ui/main/result_grid.h"
 #include "ui/shell/artwork.h"
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/device_pixels.h"
 #include "ui/toolkit/twips.h"
 
@@ -40,7 +41,7 @@ class OutlineShape : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    const QColor white(Qt::white);
+    const QColor white(colour::kWhite);
     devpx::frame(p, rect(), {{white, white}});
   }
 };

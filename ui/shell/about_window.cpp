@@ -25,7 +25,7 @@ const char* const kContact = "auteur@example.org";
 // A transparent label at `at` (twips), sized to its caption but never wider
 // than the window leaves it: a caption that would not fit is set smaller.
 QLabel* caption(const QString& name, const QString& text, QPoint at, QWidget* parent,
-                QRgb colour = qRgb(0, 0, 0), QFont font = windowFont()) {
+                QRgb colour = colour::kBlack, QFont font = windowFont()) {
   const int room = parent->width() - px(at.x()) - 4;
   while (QFontMetrics(font).horizontalAdvance(text) > room && font.pixelSize() > 8)
     font.setPixelSize(font.pixelSize() - 1);
@@ -47,10 +47,11 @@ void TickBox::paintEvent(QPaintEvent*) {
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   const bool ticked = isChecked();
   p.setPen(QPen(ticked ? QColor(40, 60, 100) : QColor(120, 128, 142), 1));
-  p.setBrush(ticked ? QColor(52, 78, 128) : (isDown() ? QColor(226, 230, 236) : QColor(Qt::white)));
+  p.setBrush(ticked ? QColor(52, 78, 128)
+                    : (isDown() ? QColor(226, 230, 236) : QColor(colour::kWhite)));
   p.drawRoundedRect(box, 2.5, 2.5);
   if (ticked) {
-    QPen check(Qt::white, std::max(1.5, width() / 7.0));
+    QPen check(QColor(colour::kWhite), std::max(1.5, width() / 7.0));
     check.setCapStyle(Qt::RoundCap);
     check.setJoinStyle(Qt::RoundJoin);
     p.setPen(check);

@@ -7,19 +7,12 @@
 #include <QRadialGradient>
 #include <algorithm>
 
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/style.h"
 
 namespace trix::art {
 
 namespace {
-
-// One small palette for every picture: cool greys, a deep slate, one red.
-const QColor kSlate(34, 44, 66);
-const QColor kSlateLight(60, 76, 108);
-const QColor kInk(36, 42, 54);
-const QColor kRed(196, 36, 40);
-const QColor kAmber(232, 160, 36);
-const QColor kHairline(176, 182, 194);
 
 // A rectangle inset by half a pixel, so that one-pixel outlines fall on
 // whole pixels at ratio 1 and on whole pairs of pixels at ratio 2.
@@ -96,7 +89,7 @@ void paintFace(QPainter& p, const QRectF& r, bool pressed) {
     g.setColorAt(0, QColor(253, 253, 254));
     g.setColorAt(1, QColor(224, 228, 234));
   }
-  p.setPen(QPen(pressed ? QColor(132, 139, 152) : kHairline, 1));
+  p.setPen(QPen(pressed ? QColor(132, 139, 152) : QColor(colour::kHairline), 1));
   p.setBrush(g);
   p.drawRoundedRect(box, 4, 4);
   if (pressed) {
@@ -104,7 +97,7 @@ void paintFace(QPainter& p, const QRectF& r, bool pressed) {
     p.setPen(QPen(QColor(0, 0, 0, 28), 1));
     p.drawLine(QPointF(box.left() + 3, box.top() + 1), QPointF(box.right() - 3, box.top() + 1));
   } else {
-    p.setPen(QPen(QColor(255, 255, 255), 1));
+    p.setPen(QPen(QColor(colour::kWhite), 1));
     p.drawLine(QPointF(box.left() + 3, box.top() + 1), QPointF(box.right() - 3, box.top() + 1));
   }
   p.restore();
@@ -118,8 +111,8 @@ void paintEmblem(QPainter& p, const QRectF& r) {
   // Tile: a deep slate rounded square, lit from the top left.
   const QRectF tile = sq.adjusted(s * 0.03, s * 0.03, -s * 0.03, -s * 0.03);
   QLinearGradient g(tile.topLeft(), tile.bottomRight());
-  g.setColorAt(0, kSlateLight);
-  g.setColorAt(1, kSlate);
+  g.setColorAt(0, QColor(colour::kSlateLight));
+  g.setColorAt(1, QColor(colour::kSlate));
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawRoundedRect(tile, s * 0.22, s * 0.22);
@@ -135,7 +128,7 @@ void paintEmblem(QPainter& p, const QRectF& r) {
   };
   for (double side : {-1.0, 1.0}) {
     plate(c.x() + side * s * 0.2, s * 0.05, s * 0.16, QColor(250, 251, 253));
-    plate(c.x() + side * s * 0.27, s * 0.09, s * 0.52, kRed.lighter(112));
+    plate(c.x() + side * s * 0.27, s * 0.09, s * 0.52, QColor(colour::kArtRed).lighter(112));
     plate(c.x() + side * s * 0.355, s * 0.065, s * 0.36, QColor(250, 251, 253));
   }
   p.restore();
@@ -144,10 +137,10 @@ void paintEmblem(QPainter& p, const QRectF& r) {
 void paintTitleBand(QPainter& p, const QRectF& band) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  fillVertical(p, band, QColor(255, 255, 255), QColor(234, 238, 244));
+  fillVertical(p, band, QColor(colour::kWhite), QColor(234, 238, 244));
   // A hairline and a short red accent under the band.
-  p.fillRect(QRectF(band.left(), band.bottom() - 1, band.width(), 1), kHairline);
-  p.fillRect(QRectF(band.left(), band.bottom() - 2, 56, 2), kRed);
+  p.fillRect(QRectF(band.left(), band.bottom() - 1, band.width(), 1), QColor(colour::kHairline));
+  p.fillRect(QRectF(band.left(), band.bottom() - 2, 56, 2), QColor(colour::kArtRed));
   // The emblem fills the band's leftmost 56 pixels.
   paintEmblem(p, QRectF(band.left() + 7, band.top() + 7, 42, 42));
   // The product's name on the upper half of the banner; the lower half is
@@ -155,7 +148,7 @@ void paintTitleBand(QPainter& p, const QRectF& band) {
   QFont f = uiFont(20, true);
   f.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
   p.setFont(f);
-  p.setPen(kSlate);
+  p.setPen(QColor(colour::kSlate));
   p.drawText(QRectF(band.left() + 62, band.top() + 4, band.width() - 62, 30),
              Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("T.R.I.X."));
   p.restore();
@@ -179,7 +172,7 @@ void paintPanel(QPainter& p, const QRectF& r) {
 
 void paintBottomBand(QPainter& p, const QRectF& r) {
   fillVertical(p, r, QColor(214, 219, 227), QColor(190, 197, 208));
-  p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), kHairline);
+  p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), QColor(colour::kHairline));
 }
 
 void paintEmbossedNotice(QPainter& p, const QRectF& r, const QStringList& lines,
@@ -223,14 +216,14 @@ void paintWarningSign(QPainter& p, const QRectF& r) {
   tri.lineTo(sq.right() - s * 0.04, bottom);
   tri.lineTo(sq.left() + s * 0.04, bottom);
   tri.closeSubpath();
-  QPen edge(kAmber.darker(115), s * 0.09);
+  QPen edge(QColor(colour::kAmber).darker(115), s * 0.09);
   edge.setJoinStyle(Qt::RoundJoin);
   p.setPen(edge);
-  p.setBrush(kAmber);
+  p.setBrush(QColor(colour::kAmber));
   p.drawPath(tri);
   // The exclamation mark.
   p.setPen(Qt::NoPen);
-  p.setBrush(kInk);
+  p.setBrush(QColor(colour::kInk));
   const double cx = sq.center().x(), w = s * 0.1;
   p.drawRoundedRect(QRectF(cx - w / 2, top + s * 0.28, w, s * 0.3), w / 2, w / 2);
   p.drawEllipse(QPointF(cx, bottom - s * 0.13), w * 0.6, w * 0.6);
@@ -258,7 +251,7 @@ void paintStartupWarning(QPainter& p, const QRectF& r) {
   QPainterPath edge;
   edge.addRoundedRect(card, 6, 6);
   p.setClipPath(edge);
-  p.fillRect(QRectF(card.left(), card.top(), 4, card.height()), kAmber);
+  p.fillRect(QRectF(card.left(), card.top(), 4, card.height()), QColor(colour::kAmber));
   p.setClipping(false);
 
   const double sign = std::min(r.height() - 20, 44.0);
@@ -277,11 +270,11 @@ void paintStartupWarning(QPainter& p, const QRectF& r) {
   const double lineH = QFontMetricsF(plain).height();
   double y = text.top() + (text.height() - headH - 3 * lineH - 2) / 2;
   p.setFont(heading);
-  p.setPen(kRed);
+  p.setPen(QColor(colour::kArtRed));
   p.drawText(QRectF(text.left(), y, text.width(), headH), Qt::AlignLeft | Qt::AlignVCenter,
              lines[0]);
   y += headH + 2;
-  p.setPen(kInk);
+  p.setPen(QColor(colour::kInk));
   for (int i = 1; i < lines.size(); ++i) {
     p.setFont(i == 1 ? bold : plain);
     p.drawText(QRectF(text.left(), y, text.width(), lineH), Qt::AlignLeft | Qt::AlignVCenter,
@@ -300,7 +293,7 @@ void paintAvatar(QPainter& p, const QRectF& r) {
   const double s = sq.width();
   const QPointF c = sq.center();
   p.setPen(Qt::NoPen);
-  p.setBrush(kSlateLight);
+  p.setBrush(QColor(colour::kSlateLight));
   // Shoulders, then the head.
   p.drawEllipse(QPointF(c.x(), sq.bottom() + s * 0.14), s * 0.4, s * 0.42);
   p.drawEllipse(QPointF(c.x(), c.y() - s * 0.1), s * 0.16, s * 0.16);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ui/shell/window_placement.h"
+#include "ui/toolkit/colours.h"
 
 namespace trix {
 
@@ -97,7 +98,7 @@ class FramedWindow : public QWidget {
   // One pixel of border on every side, drawn over the client area's edge
   // on whole device pixels.
   static constexpr int kBorderPx = 1;
-  static constexpr QRgb kBorderColour = qRgb(64, 64, 72);
+  static constexpr QRgb kBorderColour = colour::kFrameBorder;
 
   // Placed when first shown, on the screen it opens on, before its native
   // window exists: made where it will stay, the window never stands at 0,0

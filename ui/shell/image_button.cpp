@@ -6,6 +6,7 @@
 
 #include "ui/shell/artwork.h"
 #include "ui/shell/pressable.h"
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/twips.h"
 
 namespace trix {
@@ -64,7 +65,7 @@ ImageButton::ImageButton(QWidget* parent, const QString& name, const QString& ca
   // Black while usable; a disabled caption keeps the system's disabled grey.
   QPalette pal = palette();
   for (const auto group : {QPalette::Active, QPalette::Inactive})
-    pal.setColor(group, QPalette::WindowText, Qt::black);
+    pal.setColor(group, QPalette::WindowText, QColor(colour::kBlack));
   setPalette(pal);
   makePressable(this, caption);
   // Front to back: caption, face area, released face, pressed face.

@@ -45,8 +45,8 @@ NoticeButton::NoticeButton(const QString& caption, QWidget* parent)
 void NoticeButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QColor face(colour::kAttention);
-  const QColor light = Qt::white, dark = Qt::black;
-  const QColor shadow(128, 128, 128);
+  const QColor light(colour::kWhite), dark(colour::kBlack);
+  const QColor shadow(colour::kGrey);
   const QColor lit = face.lighter(112);
   const bool down = isDown();
   devpx::fillDevice(p, devpx::deviceRect(p, rect()), face);

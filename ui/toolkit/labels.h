@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/style.h"
 
 namespace trix {
@@ -14,7 +15,7 @@ void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour);
 // A transparent label named `name` with its own text colour and font, not
 // yet placed.
 QLabel* makeCaption(const QString& name, const QString& text, QWidget* parent,
-                    QRgb colour = qRgb(0, 0, 0), const QFont& font = windowFont());
+                    QRgb colour = colour::kBlack, const QFont& font = windowFont());
 
 // A transparent caption label named `name`, in `font` and `colour`, at
 // tw's left and top (twips). A width of 0 sizes it to its text; otherwise it
