@@ -24,8 +24,9 @@ void setUpProgram(QApplication& app, AppWindows& windows) {
   // so that its sizes do not delay the first paint.
   QObject::connect(&windows, &AppWindows::noticeShown, &app,
                    [] { QApplication::setWindowIcon(art::appIcon()); });
-  // The program ends once a print or save under way has ended; a signal
-  // asks the same end as Ctrl+Q.
+  // The program ends once a print or save under way has ended, not when its
+  // last window closes; a signal asks the same end as Ctrl+Q.
+  QApplication::setQuitOnLastWindowClosed(false);
   QObject::connect(&windows, &AppWindows::readyToEnd, &app, [] { QApplication::exit(0); });
   QObject::connect(&windows, &AppWindows::pageNotSaved, &app, [](const QString& path) {
     std::fputs(pageNotSavedMessage(path).c_str(), stderr);
