@@ -1,6 +1,7 @@
 #include "app/app_windows.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
 #include <QShortcut>
@@ -168,11 +169,24 @@ void AppWindows::returnFocusOnClose(QWidget* window, QWidget* opener) {
 void AppWindows::quit() {
   if (quitting_) return;
   quitting_ = true;
-  // Nothing stays on screen: the windows opened from the main one go with it.
+  const bool working = printing();
+  // A box or a file dialog of the job is answered no.
+  for (int open = QApplication::topLevelWidgets().size(); working && open > 0; --open) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) break;
+    dialog->reject();
+  }
+  // Nothing stays on screen: the windows opened from the main one go with
+  // it. The graph window, held open by the job, is only hidden.
   for (QWidget* w : {static_cast<QWidget*>(graph_.data()), static_cast<QWidget*>(about_.data())})
     if (w) w->close();
+  if (graph_) graph_->hide();
   if (main_) main_->hide();
   emit quitRequested();
+  if (working)
+    printer_->windUp();  // readyToEnd() comes at the job's end
+  else
+    emit readyToEnd();
 }
 
 namespace {
@@ -207,25 +221,37 @@ void AppWindows::print() { useSheet(&SheetPrinter::print); }
 
 void AppWindows::savePdf() { useSheet(&SheetPrinter::savePdf); }
 
-void AppWindows::useSheet(PrintOutcome (SheetPrinter::*use)(const SheetContent&, QWidget*)) {
-  if (!graph_ || !main_) return;
-  if (!printer_)
+void AppWindows::useSheet(bool (SheetPrinter::*use)(const SheetContent&, QWidget*)) {
+  if (!graph_ || !main_ || quitting_) return;
+  if (!printer_) {
     printer_ =
         std::make_unique<SheetPrinter>(printServices_ ? *printServices_ : PrintServices::system());
-  if (printer_->busy()) return;  // one print or save at a time
-  // The event loop runs while the page is sent or written: the graph
-  // window, whose button is still in its release, must outlive it.
-  const CloseHold hold(graph_);
-  const PrintOutcome outcome = ((*printer_).*use)(
-      sheetContent(graph_->curveTitle(), graph_->segments(), main_->cellReader()), graph_);
-  // A failure shows its own box; a success is only heard.
-  if (outcome == PrintOutcome::Printed && graph_)
-    speech::announce(
-        graph_, QStringLiteral("Page envoyée à l'imprimante « %1 ».").arg(printer_->lastPrinter()));
-  else if (outcome == PrintOutcome::SavedAsPdf && graph_)
-    speech::announce(
-        graph_,
-        QStringLiteral("Page enregistrée : %1").arg(QFileInfo(printer_->lastPdfFile()).fileName()));
+    connect(printer_.get(), &SheetPrinter::finished, this, &AppWindows::sheetUsed);
+    connect(printer_.get(), &SheetPrinter::pageLost, this, &AppWindows::pageNotSaved);
+  }
+  // One print or save at a time.
+  if (!((*printer_).*use)(
+          sheetContent(graph_->curveTitle(), graph_->segments(), main_->cellReader()), graph_))
+    return;
+  // The job's dialogs belong to the graph window: it stays until the end.
+  closeHold_ = std::make_unique<CloseHold>(graph_);
+  if (use == &SheetPrinter::print) graph_->holdPrintButton(true);
+}
+
+void AppWindows::sheetUsed(PrintOutcome outcome) {
+  if (graph_) {
+    graph_->holdPrintButton(false);
+    // A failure shows its own box; a success is only heard.
+    if (outcome == PrintOutcome::Printed && !quitting_)
+      speech::announce(
+          graph_,
+          QStringLiteral("Page envoyée à l'imprimante « %1 ».").arg(printer_->lastPrinter()));
+    else if (outcome == PrintOutcome::SavedAsPdf && !quitting_)
+      speech::announce(graph_, QStringLiteral("Page enregistrée : %1")
+                                   .arg(QFileInfo(printer_->lastPdfFile()).fileName()));
+  }
+  closeHold_.reset();  // a close asked meanwhile happens now
+  if (quitting_) emit readyToEnd();
 }
 
 NoticeWindow* AppWindows::noticeWindow() const { return notice_.data(); }

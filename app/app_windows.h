@@ -43,13 +43,15 @@ class AppWindows : public QObject {
   void openGraph();
 
   // Prints the graph window's curve and the main window's cells as they
-  // stand. The sheet is made at the first print and kept. While the page is
-  // being sent the windows stay alive: the graph window closes only once it
-  // is sent, and a second print is not started.
+  // stand, as a job that runs while the windows keep answering. The sheet
+  // is made at the first print and kept. While the job runs, "Imprimer"
+  // stays pressed, a second print or save is not started, and the graph
+  // window closes only once the job has ended.
   void print();
   // Saves the same page as a PDF file that the user chooses, under the same
   // rules.
   void savePdf();
+  bool printing() const { return printer_ && printer_->busy(); }
 
   // Whether the program places and stacks its windows itself; the platform
   // says (not on Wayland) unless told, as tests do.
@@ -59,7 +61,8 @@ class AppWindows : public QObject {
   void setPrintServices(PrintServices services) { printServices_ = std::move(services); }
 
   // Closes every window, then asks to end the program (the main window's
-  // "X", or the window manager closing it).
+  // "X", the window manager closing it, Ctrl+Q, a signal). A print under
+  // way is given up; a save goes on, windows closed, for a limited time.
   void quit();
 
   NoticeWindow* noticeWindow() const;
@@ -67,10 +70,18 @@ class AppWindows : public QObject {
   AboutWindow* aboutWindow() const;
   GraphWindow* graphWindow() const;
   PrintSheet* printSheet() const { return printer_ ? printer_->sheet() : nullptr; }
+  // The job that prints and saves, made at the first use.
+  SheetPrinter* sheetPrinter() const { return printer_.get(); }
 
  signals:
-  // The user asked to end the program.
+  // The user asked to end the program: the windows are closed.
   void quitRequested();
+  // After quitRequested(), once no job runs any more: the program may end.
+  void readyToEnd();
+  // A save the user confirmed did not reach the disk as the program ended;
+  // the program should say so and end at once, without waiting for a
+  // write stuck in the kernel.
+  void pageNotSaved(const QString& path);
   // The start-up notice has been painted on screen.
   void noticeShown();
 
@@ -85,7 +96,8 @@ class AppWindows : public QObject {
   // To `opener` when it is still on screen, else to the main window.
   void returnFocusOnClose(QWidget* window, QWidget* opener = nullptr);
   // Print or save: the sheet filled from the graph and main windows.
-  void useSheet(PrintOutcome (SheetPrinter::*use)(const SheetContent&, QWidget*));
+  void useSheet(bool (SheetPrinter::*use)(const SheetContent&, QWidget*));
+  void sheetUsed(PrintOutcome outcome);
 
   bool quitting_ = false;
   bool canPlaceWindows_ = FramedWindow::canPlaceWindows();
@@ -96,6 +108,7 @@ class AppWindows : public QObject {
   QPointer<AboutWindow> about_;
   QPointer<GraphWindow> graph_;
   std::unique_ptr<SheetPrinter> printer_;
+  std::unique_ptr<QObject> closeHold_;  // the graph window's close, held while a job runs
   std::optional<PrintServices> printServices_;
 };
 

@@ -156,9 +156,9 @@ void warm(benchmark::State& state, const std::string& queue) {
   QTemporaryDir dir;
   Plotted p;
   trix::SheetPrinter printer(services(queue, dir.filePath(QStringLiteral("page.pdf"))));
-  if (!printed(printer.print(p.content(), &p.graph))) state.SkipWithError("first print failed");
+  if (!printed(printNow(printer, p.content(), &p.graph))) state.SkipWithError("first print failed");
   for (auto _ : state)
-    if (!printed(printer.print(p.content(), &p.graph))) state.SkipWithError("print failed");
+    if (!printed(printNow(printer, p.content(), &p.graph))) state.SkipWithError("print failed");
 }
 
 // `text` padded to `width` characters (not bytes).

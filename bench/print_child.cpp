@@ -41,7 +41,7 @@ int coldChild(const std::string& queue, const QString& pdfPath) {
   QCoreApplication::processEvents();  // the graph window painted, as the user sees it
   trix::SheetPrinter printer(services(queue, pdfPath));
   const auto start = std::chrono::steady_clock::now();
-  const trix::PrintOutcome o = printer.print(p.content(), &p.graph);
+  const trix::PrintOutcome o = printNow(printer, p.content(), &p.graph);
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   if (!printed(o)) return 1;
   std::printf("%.3f %s %dx%d\n", took.count(),
@@ -88,8 +88,7 @@ int memoryChild(QApplication& qapp, const QString& pdfPath) {
   QCoreApplication::processEvents();
   trix::click(app.graphWindow(), "Command2");
   trix::click(app.graphWindow(), "Imprimer");
-  QCoreApplication::processEvents();
-  if (!QFile::exists(pdfPath)) return 1;
+  if (!waitFor([&] { return !app.printing(); }) || !QFile::exists(pdfPath)) return 1;
   std::printf("%dx%d %dx%d\n", main->width(), main->height(), app.graphWindow()->width(),
               app.graphWindow()->height());
   return 0;

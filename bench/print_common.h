@@ -3,6 +3,7 @@
 // print without dialog, and a graph window with a curve plotted.
 
 #include <QDateTime>
+#include <QEventLoop>
 #include <cstdio>
 #include <string>
 
@@ -38,6 +39,21 @@ struct Plotted {
     return trix::sheetContent(graph.curveTitle(), graph.segments(), cells);
   }
 };
+
+// Prints, the event loop running until the job has ended; its outcome.
+inline trix::PrintOutcome printNow(trix::SheetPrinter& printer, const trix::SheetContent& content,
+                                   QWidget* parent) {
+  trix::PrintOutcome outcome = trix::PrintOutcome::AlreadyPrinting;
+  QEventLoop loop;
+  const QMetaObject::Connection c =
+      QObject::connect(&printer, &trix::SheetPrinter::finished, &loop, [&](trix::PrintOutcome o) {
+        outcome = o;
+        loop.quit();
+      });
+  if (printer.print(content, parent)) loop.exec();
+  QObject::disconnect(c);
+  return outcome;
+}
 
 inline bool printed(trix::PrintOutcome o) {
   return o == trix::PrintOutcome::Printed || o == trix::PrintOutcome::SavedAsPdf;

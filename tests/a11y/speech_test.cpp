@@ -279,7 +279,8 @@ TEST_F(SpeechTest, TheGraphWindowSpeaks) {
   // A print that reached the printer is told; a failure has its own box.
   heard.clear();
   QTest::keyClick(graph, Qt::Key_P, Qt::ControlModifier);
-  QTRY_COMPARE(system->jobs.size(), size_t{1});
+  QTRY_VERIFY_WITH_TIMEOUT(!app.printing(), 60000);
+  EXPECT_EQ(system->jobs.size(), size_t{1});
   settle();
   ASSERT_EQ(announcements().size(), 1u);
   EXPECT_EQ(announcements()[0], "Page envoyée à l'imprimante « Bureau ».");
@@ -312,6 +313,7 @@ TEST_F(SpeechTest, ACopiedTableAndASavedPageAreTold) {
   ASSERT_NE(graph, nullptr);
   heard.clear();
   QTest::keyClick(graph, Qt::Key_S, Qt::ControlModifier);
+  QTRY_VERIFY_WITH_TIMEOUT(!app.printing(), 60000);
   settle();
   const QString name = "T.R.I.X. – Pas de formule choisie pour le moment... – 2026-12-13.pdf";
   EXPECT_TRUE(QFileInfo(dir.filePath(name)).isFile());

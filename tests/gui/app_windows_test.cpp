@@ -357,6 +357,7 @@ TEST(AppWindows, GraphOpensOnceFromAComputedGridAndPrintsItsCurve) {
   EXPECT_EQ(app.printSheet(), nullptr);  // made at the first print
   QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Imprimer")), Qt::LeftButton);
   ASSERT_NE(app.printSheet(), nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(!app.printing(), 60000);
   ASSERT_EQ(system->jobs.size(), 1u);
   EXPECT_EQ(system->jobs[0], "T.R.I.X. – Courbe de la formule de Epley");
   EXPECT_TRUE(system->documents[0].startsWith("%PDF-"));
@@ -386,17 +387,14 @@ TEST(AppWindows, AGraphWindowClosedWhileItsPageIsSentClosesOnceItIsSent) {
   QPointer<GraphWindow> graph = app.graphWindow();
   ASSERT_TRUE(graph);
 
-  bool closedDuringPrint = false;
-  QTimer::singleShot(0, graph, [&] {
-    closedDuringPrint = true;
-    QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Tchao")), Qt::LeftButton);
-    graph->close();  // as the window manager asks
-    settle();
-    EXPECT_TRUE(graph && graph->isVisible());
-    system->release();
-  });
   QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Imprimer")), Qt::LeftButton);
-  EXPECT_TRUE(closedDuringPrint);
+  ASSERT_TRUE(app.printing());
+  QTest::mouseClick(graph->findChild<QWidget*>(QStringLiteral("Tchao")), Qt::LeftButton);
+  graph->close();  // as the window manager asks
+  settle();
+  EXPECT_TRUE(graph && graph->isVisible());
+  system->release();
+  QTRY_VERIFY_WITH_TIMEOUT(!app.printing(), 60000);
   EXPECT_EQ(system->jobs.size(), 1u);
   settle();
   EXPECT_TRUE(graph.isNull());

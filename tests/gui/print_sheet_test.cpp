@@ -77,16 +77,28 @@ struct PrintFixture : ::testing::Test {
     };
     services.tell = [this](QWidget*, const QString& m) { told << m; };
     services.inform = [this](QWidget*, const QString& m) { informed << m; };
-    QObject::connect(&graph, &GraphWindow::printRequested, [this] {
-      if (!printer) printer = std::make_unique<SheetPrinter>(services);
-      outcomes.push_back(
-          printer->print(sheetContent(graph.curveTitle(), graph.segments(), cells), &graph));
-    });
-    QObject::connect(&graph, &GraphWindow::pdfRequested, [this] {
-      if (!printer) printer = std::make_unique<SheetPrinter>(services);
-      outcomes.push_back(
-          printer->savePdf(sheetContent(graph.curveTitle(), graph.segments(), cells), &graph));
-    });
+    QObject::connect(&graph, &GraphWindow::printRequested, [this] { use(&SheetPrinter::print); });
+    QObject::connect(&graph, &GraphWindow::pdfRequested, [this] { use(&SheetPrinter::savePdf); });
+  }
+
+  // Starts a print or a save as the program does: Imprimer stays pressed
+  // while its print runs.
+  void use(bool (SheetPrinter::*job)(const SheetContent&, QWidget*)) {
+    if (!printer) {
+      printer = std::make_unique<SheetPrinter>(services);
+      QObject::connect(printer.get(), &SheetPrinter::finished, [this](PrintOutcome o) {
+        outcomes.push_back(o);
+        graph.holdPrintButton(false);
+      });
+    }
+    if (!((*printer).*job)(sheetContent(graph.curveTitle(), graph.segments(), cells), &graph))
+      outcomes.push_back(PrintOutcome::AlreadyPrinting);
+    else if (job == &SheetPrinter::print)
+      graph.holdPrintButton(true);
+  }
+  // Until the job under way has ended.
+  void waitForTheEnd() {
+    EXPECT_TRUE(QTest::qWaitFor([this] { return printer && !printer->busy(); }, 60000));
   }
 
   QWidget* find(const char* name) { return graph.findChild<QWidget*>(QString::fromLatin1(name)); }
@@ -104,6 +116,7 @@ struct PrintFixture : ::testing::Test {
   void print() {
     press();
     release();
+    waitForTheEnd();
     EXPECT_TRUE(faceUp());
   }
   // The last page sent to the printer, written to a file of `dir`.
@@ -424,19 +437,17 @@ TEST_F(PrintFixture, ACancellationNotConfirmedInTimeIsReportedAsAPageThatMayCome
 
 TEST_F(PrintFixture, WhileAPrintIsSentTheWindowLivesAndASecondPressPrintsNothing) {
   system->hangLookup = true;
-  bool pressedDuringPrint = false;
-  QTimer::singleShot(0, &graph, [&] {
-    pressedDuringPrint = true;
-    EXPECT_TRUE(printer->busy());
-    EXPECT_FALSE(faceUp());  // pressed while the page is sent
-    plot(3);                 // the window still answers
-    press();
-    release();
-    system->release();
-  });
   press();
   release();
-  EXPECT_TRUE(pressedDuringPrint);
+  EXPECT_TRUE(printer->busy());
+  EXPECT_FALSE(faceUp());  // pressed while the page is sent
+  plot(3);                 // the window still answers
+  EXPECT_EQ(graph.curveTitle(), "Courbe de la formule de Lander");
+  press();
+  release();
+  EXPECT_FALSE(faceUp());  // a second press leaves it pressed
+  system->release();
+  waitForTheEnd();
   EXPECT_TRUE(faceUp());
   EXPECT_EQ(outcomes, (std::vector{PrintOutcome::AlreadyPrinting, PrintOutcome::Printed}));
   EXPECT_EQ(system->lookups, 1);
@@ -470,7 +481,7 @@ TEST_F(PrintFixture, WithoutADefaultPrinterTheUserCanSaveAPdf) {
 TEST_F(PrintFixture, APdfThatCannotBeWrittenIsReportedWithItsReason) {
   system->printer.reset();
   PdfSaveFailure failure = PdfSaveFailure::DiskFull;
-  services.writePdf = [&](const QString&, const QByteArray&) { return failure; };
+  services.writePdf = [&](const QString&, const QByteArray&, PdfWrite&) { return failure; };
   const std::pair<PdfSaveFailure, const char*> cases[] = {
       {PdfSaveFailure::DiskFull, "le disque est plein"},
       {PdfSaveFailure::FolderMissing, "le dossier choisi n'existe plus"},
@@ -502,6 +513,7 @@ TEST_F(PrintFixture, CtrlSAndTheChartsMenuSaveThePrintedPageAsAPdf) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&graph));
   plot(2);
   QTest::keyClick(&graph, Qt::Key_S, Qt::ControlModifier);
+  waitForTheEnd();
   ASSERT_EQ(outcomes, std::vector{PrintOutcome::SavedAsPdf});
   EXPECT_TRUE(offers.isEmpty());
   EXPECT_EQ(system->lookups, 0);
@@ -521,6 +533,7 @@ TEST_F(PrintFixture, CtrlSAndTheChartsMenuSaveThePrintedPageAsAPdf) {
   const QString first = chosenPath;
   chosenPath = dir.filePath("menu.pdf");
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
+  waitForTheEnd();
   ASSERT_EQ(outcomes.size(), 2u);
   EXPECT_EQ(outcomes.back(), PrintOutcome::SavedAsPdf);
 
@@ -549,21 +562,19 @@ TEST_F(PrintFixture, ASaveOnDemandKeepsTheWindowUsableAndReportsItsFailure) {
   std::promise<void> letWrite;
   std::shared_future<void> written = letWrite.get_future().share();
   PdfSaveFailure failure = PdfSaveFailure::ReadOnlyDisk;
-  services.writePdf = [&, written](const QString&, const QByteArray& pdf) {
+  services.writePdf = [&, written](const QString&, const QByteArray& pdf, PdfWrite&) {
     written.wait();
     return pdf.startsWith("%PDF-") ? failure : PdfSaveFailure::WriteFailed;
   };
-  bool duringSave = false;
-  QTimer::singleShot(0, &graph, [&] {
-    duringSave = true;
-    EXPECT_TRUE(printer->busy());
-    plot(3);  // the window still answers
-    emit graph.pdfRequested();
-    print();
-    letWrite.set_value();
-  });
   emit graph.pdfRequested();
-  EXPECT_TRUE(duringSave);
+  EXPECT_TRUE(printer->busy());
+  plot(3);  // the window still answers
+  EXPECT_EQ(graph.curveTitle(), "Courbe de la formule de Lander");
+  emit graph.pdfRequested();
+  press();
+  release();
+  letWrite.set_value();
+  waitForTheEnd();
   EXPECT_EQ(outcomes, (std::vector{PrintOutcome::AlreadyPrinting, PrintOutcome::AlreadyPrinting,
                                    PrintOutcome::NotPrinted}));
   EXPECT_TRUE(system->jobs.empty());
@@ -576,6 +587,7 @@ TEST_F(PrintFixture, ASaveOnDemandKeepsTheWindowUsableAndReportsItsFailure) {
   // Cancelled in the dialog: nothing written, nothing told.
   chosenPath.clear();
   emit graph.pdfRequested();
+  waitForTheEnd();
   EXPECT_EQ(outcomes.back(), PrintOutcome::NotPrinted);
   EXPECT_EQ(told.size(), 1);
 }

@@ -249,7 +249,7 @@ void GraphWindow::buildButtons() {
   };
   auto* colour = wide("Graphique", "Couleur", 120, 9, 10, T::Press);
   auto* width = wide("Logo", "Visibilité", 1200, 37, 38, T::Press);
-  auto* print = wide("Imprimer", "Imprimer", 2280, 40, 41, T::ReleaseThenFace);
+  auto* print = print_ = wide("Imprimer", "Imprimer", 2280, 40, 41, T::ReleaseThenFace);
   auto* close = wide("Tchao", "FERMER", 3360, 43, 44, T::Release);
   colour->setAccessibleName(QStringLiteral("Couleur"));
   width->setAccessibleName(QStringLiteral("Épaisseur de la courbe"));
@@ -428,6 +428,8 @@ QString GraphWindow::pointsText() const {
                   .arg(countText(k), values_[static_cast<size_t>(k - 1)]->text());
   return points.join(QStringLiteral(" ; "));
 }
+
+void GraphWindow::holdPrintButton(bool hold) { print_->holdPressed(hold); }
 
 bool GraphWindow::closeMenus() {
   const bool open = colourMenu_->isVisible() || widthMenu_->isVisible();

@@ -19,6 +19,8 @@ class QLineEdit;
 
 namespace trix {
 
+class ImageButton;
+
 // The spoken name of formula f's plot button: "Tracer la courbe de la formule d'Epley".
 QString plotButtonName(int f);
 
@@ -42,6 +44,9 @@ class GraphWindow : public FramedWindow {
 
   // Closes the open drop-down menus; false when none was open.
   bool closeMenus();
+
+  // Imprimer shows its pressed face while its page is being sent.
+  void holdPrintButton(bool hold);
 
  signals:
   // Imprimer was released; emitted before its face comes back.
@@ -72,6 +77,7 @@ class GraphWindow : public FramedWindow {
   QWidget* colourMenu_ = nullptr;  // Picture2
   QWidget* widthMenu_ = nullptr;   // Picture3
   QCheckBox* logo1_ = nullptr;
+  ImageButton* print_ = nullptr;                     // Imprimer
   std::array<QLineEdit*, curve::kPoints> values_{};  // Graph1 .. Graph10
 };
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <mutex>
 
 #include "platform/file_probe.h"
 
@@ -23,9 +24,28 @@ enum class PdfSaveFailure {
   WriteFailed,      // any other failure of the disk
 };
 
-// Saves `pdf` at `path`; after a failure `probe` is asked why.
+// One save under way, shared by the thread that writes the file and the one
+// that may give it up (the program ending before the disk is done).
+class PdfWrite {
+ public:
+  // Gives the save up: the temporary file is removed and never takes the
+  // target's name. False when the file has it, or is taking it.
+  bool giveUp();
+
+ private:
+  friend PdfSaveFailure savePdfFile(const QString&, const QByteArray&, const files::Probe&,
+                                    PdfWrite*);
+  std::mutex lock_;
+  QString temporary_;
+  bool givenUp_ = false;
+  bool complete_ = false;
+};
+
+// Saves `pdf` at `path`; after a failure `probe` is asked why. `write`, when
+// given, lets another thread give the save up.
 PdfSaveFailure savePdfFile(const QString& path, const QByteArray& pdf,
-                           const files::Probe& probe = files::systemProbe());
+                           const files::Probe& probe = files::systemProbe(),
+                           PdfWrite* write = nullptr);
 
 // The cause of a failed save of `path` that the file system tells, in this
 // order: a missing folder, a name too long, a read-only disk, a file or a

@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <algorithm>
 
 #include "ui/toolkit/off_thread.h"
+#include "platform/file_probe.h"
 
 namespace trix {
 
@@ -74,12 +74,19 @@ PrintServices PrintServices::system() {
     box.setTextFormat(Qt::PlainText);
     box.exec();
   };
-  s.writePdf = [](const QString& path, const QByteArray& pdf) { return savePdfFile(path, pdf); };
+  s.writePdf = [](const QString& path, const QByteArray& pdf, PdfWrite& write) {
+    return savePdfFile(path, pdf, files::systemProbe(), &write);
+  };
   return s;
 }
 
-SheetPrinter::SheetPrinter(PrintServices services) : services_(std::move(services)) {}
+SheetPrinter::SheetPrinter(PrintServices services, QObject* parent)
+    : QObject(parent), services_(std::move(services)) {
+  limitTimer_.setSingleShot(true);
+  connect(&limitTimer_, &QTimer::timeout, this, &SheetPrinter::limitPassed);
+}
 
+// A call still running goes on with what it owns; it reports to no one.
 SheetPrinter::~SheetPrinter() = default;
 
 QString SheetPrinter::jobName(const QString& title) {
@@ -106,19 +113,6 @@ QString SheetPrinter::waitingText(const Outcome& o) {
       .arg(QString::fromStdString(o.printer));
 }
 
-namespace {
-
-// Marks the printer busy until the end of a print or a save.
-struct Busy {
-  bool& busy;
-  explicit Busy(bool& b) : busy(b) { busy = true; }
-  ~Busy() { busy = false; }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-};
-
-}  // namespace
-
 QDateTime SheetPrinter::now() const {
   return services_.now ? services_.now() : QDateTime::currentDateTime();
 }
@@ -128,116 +122,206 @@ void SheetPrinter::fill(const SheetContent& content) {
   sheet_->fill(content, now());
 }
 
-PrintOutcome SheetPrinter::print(const SheetContent& content, QWidget* parent) {
-  if (busy_) return PrintOutcome::AlreadyPrinting;
-  const Busy busy(busy_);
+bool SheetPrinter::start(const SheetContent& content, QWidget* parent) {
+  if (busy()) return false;
+  parent_ = parent;
+  title_ = content.title;
+  pdf_.clear();
+  path_.clear();
+  printer_.reset();
+  overtime_ = false;
   fill(content);
-  QByteArray pdf;
-  const Outcome outcome = send(content.title, pdf);
-  lastPrinter_ = QString::fromStdString(outcome.printer);
-  if (outcome.status == Status::Queued) {
-    // Not sent out yet: the user learns why nothing comes out.
-    if (!ending_ && services_.inform) services_.inform(parent, waitingText(outcome));
-    return PrintOutcome::Waiting;
-  }
-  if (outcome.sent()) return PrintOutcome::Printed;
-  if (ending_) return PrintOutcome::NotPrinted;  // no dialog while the program ends
-  return offerPdf(outcome, content.title, pdf, parent);
+  return true;
 }
 
-PrintOutcome SheetPrinter::savePdf(const SheetContent& content, QWidget* parent) {
-  if (busy_) return PrintOutcome::AlreadyPrinting;
-  const Busy busy(busy_);
-  fill(content);
-  // The page as the no-printer path makes it, from the paper's corner, once
-  // a file is chosen.
-  return saveAs(content.title, {}, parent);
-}
-
-Outcome SheetPrinter::send(const QString& title, QByteArray& pdf) {
+bool SheetPrinter::print(const SheetContent& content, QWidget* parent) {
+  if (!start(content, parent)) return false;
   const std::shared_ptr<printing::PrintService> service = services_.printing;
-  const QString job = jobName(title);
-  // Without a printer no page is made here: it is made for the PDF file
-  // once the user has asked for one.
-  if (!service) return {Status::NoPrinter, Refusal::None, 0, {}};
-  using namespace std::chrono;
-  const auto deadline = steady_clock::now() + services_.timeLimit;
-  const auto left = [deadline] {
-    return std::max(0ms, duration_cast<milliseconds>(deadline - steady_clock::now()));
-  };
-  // Shared with the workers, which may outlive this call.
-  const auto attempt = std::make_shared<printing::Attempt>();
-
-  Wait wait = Wait::Done;
-  const auto lookup = resultOffThread<printing::Lookup>(
-      [service, attempt] { return service->defaultPrinter(*attempt); }, left(), &wait, {},
-      &limitTimer_);
-  if (!lookup || !lookup->printer) {
-    if (!lookup) attempt->abandon(steady_clock::now());
-    ending_ = wait == Wait::Interrupted;
-    return lookup ? lookup->failure : Outcome{Status::NoAnswer, Refusal::None, 0, {}};
+  if (!service) {
+    stage_ = Stage::Asking;
+    // Without a printer no page is made here: it is made for the PDF file
+    // once the user has asked for one. The question comes once the
+    // handler that asked for the print has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          reportPrint({Status::NoPrinter, Refusal::None, 0, {}});
+        },
+        Qt::QueuedConnection);
+    return true;
   }
+  stage_ = Stage::LookingUp;
+  attempt_ = std::make_shared<printing::Attempt>();
+  lookup_ = std::make_shared<std::optional<printing::Lookup>>();
+  run([service, attempt = attempt_,
+       result = lookup_] { *result = service->defaultPrinter(*attempt); },
+      &SheetPrinter::lookedUp);
+  // One limit for the lookup and the submission together.
+  limitTimer_.start(services_.timeLimit);
+  return true;
+}
 
-  const printing::Printer printer = *lookup->printer;
-  pdf = sheet_->pdf(printer.a4, job);
-  const QByteArray document = pdf;  // the worker's own
-  // At the limit no job may be made any more; what became of the one made
-  // is asked, and a job that still waits is cancelled, within the grace.
-  const Overtime overtime{
-      [attempt, grace = services_.grace] { attempt->abandon(steady_clock::now() + grace); },
-      services_.grace};
-  const auto outcome = resultOffThread<Outcome>(
-      [service, printer, document, name = job.toStdString(), attempt] {
-        return service->submit(
+bool SheetPrinter::savePdf(const SheetContent& content, QWidget* parent) {
+  if (!start(content, parent)) return false;
+  stage_ = Stage::Asking;
+  // The page as the no-printer path makes it, from the paper's corner, once
+  // a file is chosen; the dialog opens once the handler has returned.
+  QMetaObject::invokeMethod(this, &SheetPrinter::saveAs, Qt::QueuedConnection);
+  return true;
+}
+
+void SheetPrinter::run(std::function<void()> work, void (SheetPrinter::*done)()) {
+  call_ = new OffThreadCall(this);
+  connect(call_, &OffThreadCall::finished, this, done);
+  call_->start(std::move(work));
+}
+
+void SheetPrinter::dropCall() {
+  if (!call_) return;
+  call_->disconnect(this);
+  call_->deleteLater();
+  call_ = nullptr;
+}
+
+void SheetPrinter::lookedUp() {
+  dropCall();
+  const printing::Lookup lookup = lookup_->value_or(printing::Lookup{});
+  if (!lookup.printer) return reportPrint(lookup.failure);
+  printer_ = *lookup.printer;
+  const QString job = jobName(title_);
+  pdf_ = sheet_->pdf(printer_->a4, job);
+  stage_ = Stage::Submitting;
+  outcome_ = std::make_shared<std::optional<printing::Outcome>>();
+  run(
+      [service = services_.printing, printer = *printer_, document = pdf_, name = job.toStdString(),
+       attempt = attempt_, result = outcome_] {
+        *result = service->submit(
             printer, std::string_view(document.constData(), static_cast<size_t>(document.size())),
             name, *attempt);
       },
-      left(), &wait, overtime, &limitTimer_);
-  ending_ = wait == Wait::Interrupted;
-  if (outcome) return *outcome;
-  attempt->abandon(steady_clock::now());
-  Outcome late{Status::NoAnswer, Refusal::None, 0, printer.name};
-  late.pageMayPrint = attempt->pageMayPrint();
-  return late;
+      &SheetPrinter::submitted);
+  if (ending_) startOvertime();
 }
 
-PrintOutcome SheetPrinter::offerPdf(const Outcome& why, const QString& title, const QByteArray& pdf,
-                                    QWidget* parent) {
-  if (!services_.offerPdf ||
+void SheetPrinter::submitted() {
+  dropCall();
+  reportPrint(outcome_->value_or(Outcome{}));
+}
+
+void SheetPrinter::startOvertime() {
+  if (overtime_) return;
+  overtime_ = true;
+  // No job may be made any more; what became of the one made is asked, and
+  // a job that still waits is cancelled, within the grace.
+  attempt_->abandon(std::chrono::steady_clock::now() + services_.grace);
+  limitTimer_.start(services_.grace);
+}
+
+void SheetPrinter::limitPassed() {
+  switch (stage_) {
+    case Stage::LookingUp:
+      dropCall();
+      attempt_->abandon(std::chrono::steady_clock::now());
+      return reportPrint({Status::NoAnswer, Refusal::None, 0, {}});
+    case Stage::Submitting: {
+      if (!overtime_) return startOvertime();
+      dropCall();
+      Outcome late{Status::NoAnswer, Refusal::None, 0, printer_->name};
+      late.pageMayPrint = attempt_->pageMayPrint();
+      return reportPrint(late);
+    }
+    case Stage::Saving:
+      // Only once the program ends. A file taking its name at this very
+      // moment is as good as saved: its end is waited for.
+      if (!ending_ || !write_->giveUp()) return;
+      dropCall();
+      emit pageLost(path_);
+      return finish(PrintOutcome::NotPrinted);
+    case Stage::Idle:
+    case Stage::Asking:
+      return;  // a late tick
+  }
+}
+
+void SheetPrinter::windUp() {
+  if (ending_) return;
+  ending_ = true;
+  switch (stage_) {
+    case Stage::LookingUp:
+      return limitPassed();  // no job made yet: nothing to cancel
+    case Stage::Submitting:
+      return startOvertime();
+    case Stage::Saving:
+      limitTimer_.start(services_.endLimit);
+      return;
+    case Stage::Idle:
+    case Stage::Asking:
+      return;  // an open dialog is answered no, and the job ends there
+  }
+}
+
+void SheetPrinter::reportPrint(const Outcome& outcome) {
+  limitTimer_.stop();
+  stage_ = Stage::Asking;
+  lastPrinter_ = QString::fromStdString(outcome.printer);
+  if (outcome.status == Status::Queued) {
+    // Not sent out yet: the user learns why nothing comes out.
+    if (!ending_ && services_.inform) services_.inform(parent_, waitingText(outcome));
+    return finish(PrintOutcome::Waiting);
+  }
+  if (outcome.sent()) return finish(PrintOutcome::Printed);
+  if (ending_ || !services_.offerPdf ||
       !services_.offerPdf(
-          parent, failureText(why) +
-                      QStringLiteral("\n\nVoulez-vous enregistrer la page dans un fichier PDF ?")))
-    return PrintOutcome::NotPrinted;
-  return saveAs(title, pdf, parent);
+          parent_, failureText(outcome) +
+                       QStringLiteral("\n\nVoulez-vous enregistrer la page dans un fichier PDF ?")))
+    return finish(PrintOutcome::NotPrinted);
+  saveAs();
 }
 
-PrintOutcome SheetPrinter::saveAs(const QString& title, QByteArray pdf, QWidget* parent) {
-  if (!services_.choosePdfFile) return PrintOutcome::NotPrinted;
-  const QString path = services_.choosePdfFile(parent, pdfName(title, now().date()));
-  if (path.isEmpty()) return PrintOutcome::NotPrinted;
+void SheetPrinter::saveAs() {
+  if (ending_ || !services_.choosePdfFile) return finish(PrintOutcome::NotPrinted);
+  const QString path = services_.choosePdfFile(parent_, pdfName(title_, now().date()));
+  if (path.isEmpty() || ending_) return finish(PrintOutcome::NotPrinted);
   // A page no printer took fills the PDF page from its corner.
-  if (pdf.isEmpty()) pdf = sheet_->pdf({}, jobName(title));
+  if (pdf_.isEmpty()) pdf_ = sheet_->pdf({}, jobName(title_));
+  path_ = path;
+  stage_ = Stage::Saving;
+  using Writer = std::function<PdfSaveFailure(const QString&, const QByteArray&, PdfWrite&)>;
+  const Writer write = services_.writePdf
+                           ? services_.writePdf
+                           : Writer([](const QString& p, const QByteArray& d, PdfWrite& w) {
+                               return savePdfFile(p, d, files::systemProbe(), &w);
+                             });
+  write_ = std::make_shared<PdfWrite>();
+  failure_ = std::make_shared<std::optional<PdfSaveFailure>>();
+  // However slow the disk, the windows keep answering; the save has no
+  // limit until the program ends.
+  run([write, path, pdf = pdf_, progress = write_,
+       result = failure_] { *result = write(path, pdf, *progress); },
+      &SheetPrinter::written);
+}
 
-  using Writer = std::function<PdfSaveFailure(const QString&, const QByteArray&)>;
-  const Writer write =
-      services_.writePdf
-          ? services_.writePdf
-          : Writer([](const QString& p, const QByteArray& d) { return savePdfFile(p, d); });
-  // However slow the disk, the windows keep answering.
-  const auto failure =
-      resultOffThread<PdfSaveFailure>([write, path, pdf] { return write(path, pdf); }, kNoLimit);
-  if (!failure) {
-    ending_ = true;  // only the program's end stops the wait: no box any more
-    return PrintOutcome::NotPrinted;
+void SheetPrinter::written() {
+  dropCall();
+  const PdfSaveFailure failure = failure_->value_or(PdfSaveFailure::WriteFailed);
+  if (failure == PdfSaveFailure::None) {
+    lastPdfFile_ = path_;
+    return finish(PrintOutcome::SavedAsPdf);
   }
-  if (*failure == PdfSaveFailure::None) {
-    lastPdfFile_ = path;
-    return PrintOutcome::SavedAsPdf;
-  }
-  if (services_.tell)
-    services_.tell(parent, QStringLiteral("Le fichier PDF n'a pas pu être enregistré : %1.\n\n%2")
-                               .arg(pdfSaveFailureText(*failure), QDir::toNativeSeparators(path)));
-  return PrintOutcome::NotPrinted;
+  if (ending_)
+    emit pageLost(path_);
+  else if (services_.tell)
+    services_.tell(parent_, QStringLiteral("Le fichier PDF n'a pas pu être enregistré : %1.\n\n%2")
+                                .arg(pdfSaveFailureText(failure), QDir::toNativeSeparators(path_)));
+  finish(PrintOutcome::NotPrinted);
+}
+
+void SheetPrinter::finish(PrintOutcome outcome) {
+  limitTimer_.stop();
+  stage_ = Stage::Idle;
+  attempt_.reset();
+  write_.reset();
+  emit finished(outcome);
 }
 
 QString SheetPrinter::pdfName(const QString& title, const QDate& date) {

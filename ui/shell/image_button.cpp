@@ -99,7 +99,7 @@ void ImageButton::focusOutEvent(QFocusEvent* e) {
   // A press whose key is released elsewhere still ends with the face back.
   if (heldKey_) {
     heldKey_ = 0;
-    released_->setVisible(true);
+    showReleasedFace();
   }
   area_->update();
   Caption::focusOutEvent(e);
@@ -120,17 +120,29 @@ void ImageButton::release(Qt::MouseButtons stillHeld) {
   if (stillHeld != Qt::NoButton) return;
   switch (trigger_) {
     case Trigger::Release:
-      released_->setVisible(true);
+      showReleasedFace();
       emit triggered();
       break;
     case Trigger::Press:
-      released_->setVisible(true);
+      showReleasedFace();
       break;
     case Trigger::ReleaseThenFace:
       emit triggered();
-      released_->setVisible(true);
+      showReleasedFace();
       break;
   }
+}
+
+void ImageButton::holdPressed(bool hold) {
+  held_ = hold;
+  if (hold)
+    released_->setVisible(false);
+  else if (!heldKey_)
+    showReleasedFace();
+}
+
+void ImageButton::showReleasedFace() {
+  if (!held_) released_->setVisible(true);
 }
 
 }  // namespace trix

@@ -48,6 +48,9 @@ class ImageButton : public Caption {
   Trigger trigger() const { return trigger_; }
   // True while a key (not the mouse) holds the button down.
   bool pressedByKey() const { return heldKey_ != 0; }
+  // Keeps the pressed face shown, whatever the mouse and the keys do, until
+  // the hold ends (while the work the button started goes on).
+  void holdPressed(bool hold);
 
  signals:
   void triggered();
@@ -66,12 +69,14 @@ class ImageButton : public Caption {
   friend struct TestAccess;
   void press();
   void release(Qt::MouseButtons stillHeld);
+  void showReleasedFace();
 
   FacePicture* pressed_;
   FacePicture* released_;
   QWidget* area_;
   Trigger trigger_;
   int heldKey_ = 0;  // the key that pressed the button, until its release
+  bool held_ = false;
 };
 
 }  // namespace trix
