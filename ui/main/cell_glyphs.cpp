@@ -49,8 +49,8 @@ void NumberGlyphs::learn(const LaidOutText& pairs, const QList<quint32>& own,
   if (own.size() != chars.size() || advances.size() != chars.size()) return;
   if (pairs.glyphs.size() != pairs.text.size() || pairs.positions.size() != pairs.text.size())
     return;
-  std::array<quint32, 128> glyph{};
-  std::array<qreal, 128> advance{};
+  GlyphTable glyph{};
+  AdvanceTable advance{};
   for (qsizetype i = 0; i < chars.size(); ++i) {
     const auto c = static_cast<size_t>(chars[i].unicode());
     glyph[c] = own[i];

@@ -12,6 +12,7 @@
 #include <QRawFont>
 #include <QString>
 #include <array>
+#include <cstddef>
 
 namespace trix {
 
@@ -49,11 +50,16 @@ class NumberGlyphs {
  private:
   void learn(const LaidOutText& pairs, const QList<quint32>& own, const QList<qreal>& advances);
 
+  // By character, for the characters below this.
+  static constexpr std::size_t kTableSize = 128;
+  using GlyphTable = std::array<quint32, kTableSize>;
+  using AdvanceTable = std::array<qreal, kTableSize>;
+
   QFont font_;
   QRawFont raw_;
-  std::array<bool, 128> known_{};
-  std::array<quint32, 128> glyph_{};
-  std::array<qreal, 128> advance_{};
+  std::array<bool, kTableSize> known_{};
+  GlyphTable glyph_{};
+  AdvanceTable advance_{};
 };
 
 }  // namespace trix
