@@ -19,8 +19,12 @@ namespace trix {
 namespace {
 
 // The process's message handler is a plain function: what it needs is
-// kept here, set once before the toolkit starts.
+// kept here, set before the toolkit starts. It is ours only while the
+// application object is being made, which is when the toolkit's fatal
+// failure to start its platform is turned into the explanation; once the
+// application exists, the handler that was there before is back.
 QtMessageHandler previousHandler = nullptr;
+bool handling = false;
 std::string explanation;
 
 // While the platform starts, standard error goes to a file in memory: the
@@ -51,6 +55,21 @@ void holdStartOutput() {
     if (realStderr >= 0) ::close(realStderr);
     realStderr = -1;
   }
+}
+
+// Standard error back, with what was held back written to it.
+void releaseStartOutput() {
+  if (startOutput < 0) return;
+  std::fflush(stderr);
+  ::dup2(realStderr, STDERR_FILENO);
+  ::close(realStderr);
+  realStderr = -1;
+  char buffer[4096];
+  ssize_t n = 0;
+  for (off_t at = 0; (n = ::pread(startOutput, buffer, sizeof buffer, at)) > 0; at += n)
+    writeAll(STDERR_FILENO, buffer, static_cast<size_t>(n));
+  ::close(startOutput);
+  startOutput = -1;
 }
 
 std::string variable(const char* name) {
@@ -109,21 +128,18 @@ std::string displayFailureText(int argc, const char* const* argv) {
 void explainDisplayFailure(int argc, const char* const* argv) {
   explanation = displayFailureText(argc, argv);
   previousHandler = qInstallMessageHandler(onMessage);
+  handling = true;
   holdStartOutput();
 }
 
-void releaseStartOutput() {
-  if (startOutput < 0) return;
-  std::fflush(stderr);
-  ::dup2(realStderr, STDERR_FILENO);
-  ::close(realStderr);
-  realStderr = -1;
-  char buffer[4096];
-  ssize_t n = 0;
-  for (off_t at = 0; (n = ::pread(startOutput, buffer, sizeof buffer, at)) > 0; at += n)
-    writeAll(STDERR_FILENO, buffer, static_cast<size_t>(n));
-  ::close(startOutput);
-  startOutput = -1;
+void endStart() {
+  if (handling) {
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+    handling = false;
+    explanation.clear();
+  }
+  releaseStartOutput();
 }
 
 }  // namespace trix

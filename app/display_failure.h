@@ -15,9 +15,10 @@ namespace trix {
 // object exists.
 void explainDisplayFailure(int argc, const char* const* argv);
 
-// Once the application object exists: standard error back, with what was
-// held back written to it.
-void releaseStartOutput();
+// Once the application object exists: the message handler that was there
+// before back in place, and standard error back, with what was held back
+// written to it.
+void endStart();
 
 // The explanation: the session's variables and the platform options given,
 // as they were tried.

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::fputs(warning.c_str(), stderr);
   trix::explainDisplayFailure(argc, argv);  // a session that cannot be reached, in French
   QApplication app(argc, argv);
-  trix::releaseStartOutput();
+  trix::endStart();
   // Qt takes its factors once, at start: a window too large for the screen
   // is only told of.
   std::fputs(trix::mainWindowFitWarning().c_str(), stderr);

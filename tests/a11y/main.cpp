@@ -8,12 +8,33 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
+#include "tests/a11y/earlier_handler.h"
 #include "ui/shell/speech.h"
 #include "ui/toolkit/french.h"
+
+namespace trix::test {
+
+int earlierHandlerEvents = 0;
+
+namespace {
+
+// Counts what reaches it, then lets the platform have it.
+void earlierHandler(QAccessibleEvent* e) {
+  ++earlierHandlerEvents;
+  const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(e);
+  QAccessible::installUpdateHandler(installed);
+}
+
+}  // namespace
+
+}  // namespace trix::test
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   trix::useFrench(app);
+  if (qEnvironmentVariableIsSet(trix::test::kEarlierHandlerVariable))
+    QAccessible::installUpdateHandler(trix::test::earlierHandler);
   trix::speech::nameApplication(QStringLiteral("T.R.I.X."));
   // The bridge connects to the accessibility bus after the start.
   QElapsedTimer waited;

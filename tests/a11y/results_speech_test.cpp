@@ -9,8 +9,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <set>
 #include <vector>
 
 #include "app/app_windows.h"
@@ -287,6 +289,51 @@ TEST_F(ResultsSpeech, TheAboutWindowGivesTheKeyboardBackToTheWindowItCameFrom) {
   QTest::keyClick(app.aboutWindow(), Qt::Key_Escape);
   ASSERT_TRUE(QTest::qWaitFor([this] { return app.aboutWindow() == nullptr; }, kLimit));
   EXPECT_TRUE(QTest::qWaitFor([graph] { return QApplication::activeWindow() == graph; }, kLimit));
+}
+
+// The grid lets go of its cells before they go: destroying the main window
+// while a cell has the keyboard tells readers of no cell already destroyed.
+TEST_F(ResultsSpeech, DestroyingTheWindowWithACellFocusedTellsOfNoCellGone) {
+  typeLoad("100");
+  pick(5);
+  ResultGrid& grid = main->grid();
+  ResultCell* focused = grid.cell(2, 3);
+  focused->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([focused] { return focused->hasFocus(); }, kLimit));
+  test::settle();
+
+  // Addresses only: an object already destroyed is never touched.
+  std::set<const QObject*> gone;
+  const QList<ResultCell*> cells = grid.findChildren<ResultCell*>();
+  for (ResultCell* c : cells)
+    QObject::connect(c, &QObject::destroyed, [&gone, c] { gone.insert(c); });
+  // Anything that tells of the editor once the cells are gone, as its own
+  // destruction could, speaks of the editor alone.
+  size_t goneWhenToldOfEditor = 0;
+  QObject::connect(cells.last(), &QObject::destroyed, [&, editor = grid.editor()] {
+    goneWhenToldOfEditor = gone.size();
+    QAccessibleEvent e(editor, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
+  });
+  std::vector<QAccessible::Event> late;
+  size_t told = 0;
+  speech::setSink([&](QAccessibleEvent* e) {
+    if (gone.count(e->object())) {
+      late.push_back(e->type());
+      return;
+    }
+    ++told;
+    // As the bridge does: the element's interface, and its name.
+    if (QAccessibleInterface* i = e->accessibleInterface()) i->text(QAccessible::Name);
+  });
+  QPointer<MainWindow> window = main;
+  delete main;
+  main = nullptr;
+  EXPECT_TRUE(window.isNull());
+  EXPECT_EQ(gone.size(), 144u);
+  EXPECT_EQ(goneWhenToldOfEditor, 144u);
+  EXPECT_TRUE(late.empty()) << late.size() << " event(s) about destroyed cells";
+  EXPECT_GT(told, 0u);  // the teardown was heard, focus and all
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 
 #include "app/app_windows.h"
+#include "tests/a11y/earlier_handler.h"
 #include "tests/gui/fake_print_system.h"
 #include "tests/settle.h"
 #include "ui/graph/graph_window.h"
@@ -318,6 +320,35 @@ TEST_F(SpeechTest, ACopiedTableAndASavedPageAreTold) {
   const QString name = "T.R.I.X. – Pas de formule choisie pour le moment... – 2026-12-13.pdf";
   EXPECT_TRUE(QFileInfo(dir.filePath(name)).isFile());
   EXPECT_EQ(announcements(), std::vector<QString>{"Page enregistrée : " + name});
+}
+
+// A handler installed before the program's gets what the program neither
+// redirects nor keeps for a test; the switch around the platform call is
+// only for a program that found no handler. In a process of its own, where
+// that handler was installed first.
+TEST(SpeechRouter, PassesEventsOnToTheHandlerInstalledBeforeIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  qputenv(test::kEarlierHandlerVariable, "1");
+  EXPECT_EXIT(
+      {
+        QWidget w;
+        w.setAccessibleName(QStringLiteral("essai"));
+        int sunk = 0;
+        const auto tell = [&w] {
+          QAccessibleEvent e(&w, QAccessible::NameChanged);
+          QAccessible::updateAccessibility(&e);
+        };
+        const int before = test::earlierHandlerEvents;
+        tell();
+        const bool passedOn = test::earlierHandlerEvents == before + 1;
+        speech::setSink([&sunk](QAccessibleEvent*) { ++sunk; });
+        tell();
+        speech::setSink({});
+        const bool keptForTheSink = sunk == 1 && test::earlierHandlerEvents == before + 1;
+        std::_Exit(passedOn && keptForTheSink ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+  qunsetenv(test::kEarlierHandlerVariable);
 }
 
 }  // namespace

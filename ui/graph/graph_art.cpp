@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ui/shell/artwork.h"
+#include "ui/toolkit/colours.h"
 
 namespace trix {
 
@@ -12,13 +13,13 @@ namespace {
 
 const std::array<SchemeColours, 4> kSchemes = {{
     {"vert", QColor(0, 255, 0), QColor(0, 51, 0), QColor(0, 128, 0), QColor(0, 87, 9),
-     QColor(255, 255, 255), QColor(255, 255, 255)},
+     QColor(colour::kWhite), QColor(colour::kWhite)},
     {"bleu", QColor(0, 255, 255), QColor(0, 0, 128), QColor(0, 123, 215), QColor(0, 57, 153),
-     QColor(255, 255, 255), QColor(255, 255, 255)},
+     QColor(colour::kWhite), QColor(colour::kWhite)},
     {"rouge", QColor(255, 0, 0), QColor(64, 0, 0), QColor(170, 0, 0), QColor(98, 0, 2),
-     QColor(255, 255, 255), QColor(255, 255, 255)},
-    {"blanc", QColor(255, 0, 0), QColor(255, 255, 255), QColor(128, 128, 128),
-     QColor(192, 192, 192), QColor(0, 0, 0), QColor(255, 255, 255)},
+     QColor(colour::kWhite), QColor(colour::kWhite)},
+    {"blanc", QColor(255, 0, 0), QColor(colour::kWhite), QColor(128, 128, 128),
+     QColor(192, 192, 192), QColor(colour::kBlack), QColor(colour::kWhite)},
 }};
 
 // Shades of a scheme's pictures.

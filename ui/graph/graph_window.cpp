@@ -10,12 +10,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/graph/graph_layout.h"
+#include "ui/graph/option_label.h"
+#include "ui/graph/stand_ins.h"
 #include "ui/common/count_text.h"
 #include "ui/shell/artwork.h"
 #include "ui/shell/drag_strip.h"
 #include "ui/shell/image_button.h"
 #include "ui/shell/pressable.h"
 #include "ui/shell/speech.h"
+#include "ui/toolkit/colours.h"
 #include "ui/toolkit/device_pixels.h"
 #include "ui/toolkit/labels.h"
 #include "ui/toolkit/style.h"
@@ -27,64 +31,7 @@ namespace trix {
 
 namespace {
 
-constexpr int kClientWidth = 8655;
-constexpr int kClientHeight = 8250;
-
-// A menu option: acts on a click, a press and a release on the same label.
-// From the keyboard, the open menu takes the focus: the arrow keys go from
-// option to option, Space or Enter picks one.
-class OptionLabel : public Caption {
-  Q_OBJECT  // a class of its own, so that screen readers get its button interface
- public:
-  OptionLabel(QWidget* parent, const QString& name, const QString& caption, QRect tw, bool checked,
-              std::function<void()> onClick)
-      : Caption(caption, parent), onClick_(std::move(onClick)) {
-    setObjectName(name);
-    setGeometry(twRect(tw.x(), tw.y(), tw.width(), tw.height()));
-    setAlignment(Qt::AlignCenter);
-    setColour(this, QPalette::WindowText, Qt::black);
-    makeChoice(this, caption, checked);
-    setFocusPolicy(Qt::NoFocus);  // reached with the arrow keys, not with Tab
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent*) override { armed_ = true; }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    const bool click = armed_ && rect().contains(e->position().toPoint());
-    armed_ = false;
-    if (click && onClick_) onClick_();
-  }
-  void keyPressEvent(QKeyEvent* e) override {
-    if (isActivationKey(e)) {
-      if (onClick_) onClick_();
-      return;
-    }
-    const int step = e->key() == Qt::Key_Down ? 1 : e->key() == Qt::Key_Up ? -1 : 0;
-    if (!step) return Caption::keyPressEvent(e);
-    const QList<OptionLabel*> options =
-        parentWidget()->findChildren<OptionLabel*>(Qt::FindDirectChildrenOnly);
-    const auto at = options.indexOf(this);
-    options[(at + step + options.size()) % options.size()]->setFocus(Qt::OtherFocusReason);
-  }
-  void focusInEvent(QFocusEvent* e) override {
-    update();
-    Caption::focusInEvent(e);
-  }
-  void focusOutEvent(QFocusEvent* e) override {
-    update();
-    Caption::focusOutEvent(e);
-  }
-  void paintEvent(QPaintEvent* e) override {
-    Caption::paintEvent(e);
-    if (!hasFocus()) return;
-    QPainter p(this);
-    paintFocusMark(p, QRectF(rect()));
-  }
-
- private:
-  std::function<void()> onClick_;
-  bool armed_ = false;
-};
+using namespace graph_tw;
 
 // Shape1: a white line around the chart panel, one logical pixel wide, on
 // the device pixels that surround the panel's own at any ratio, so that
@@ -96,7 +43,9 @@ class ChartFrame : public QWidget {
   explicit ChartFrame(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Shape1"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(twRect(225, 1545, 6950, 5870).adjusted(-1, -1, 1, 1));
+    setGeometry(twRect(graph_tw::kChartFrame.x(), graph_tw::kChartFrame.y(),
+                       graph_tw::kChartFrame.width(), graph_tw::kChartFrame.height())
+                    .adjusted(-1, -1, 1, 1));
   }
   void surround(const QWidget* panel) {
     panel_ = panel;
@@ -109,7 +58,7 @@ class ChartFrame : public QWidget {
     QPainter p(this);
     const int width = devpx::lineWidth(p);
     const QRect panel(panel_->mapTo(parentWidget(), QPoint(0, 0)) - pos(), panel_->size());
-    const QColor white(Qt::white);
+    const QColor white(colour::kWhite);
     devpx::frameDevice(p, devpx::deviceRect(p, panel).adjusted(-width, -width, width, width), width,
                        {{white, white}});
   }
@@ -118,51 +67,9 @@ class ChartFrame : public QWidget {
   const QWidget* panel_ = nullptr;
 };
 
-// Formula buttons from top to bottom: formula, label top, label height, and
-// the numbers of its released and pressed images.
-struct FormulaButton {
-  int formula;
-  int top;
-  int height;
-  int releasedImage;
-  int pressedImage;
-};
-constexpr std::array<FormulaButton, 13> kFormulaButtons = {{
-    {1, 1620, 315, 15, 16},
-    {2, 2100, 315, 17, 18},
-    {3, 2580, 315, 19, 20},
-    {4, 3060, 315, 21, 22},
-    {5, 3540, 315, 23, 24},
-    {6, 4020, 315, 25, 26},
-    {7, 4500, 315, 27, 28},
-    {9, 4995, 300, 29, 30},
-    {10, 5475, 300, 31, 32},
-    {8, 5955, 300, 33, 34},
-    {11, 6435, 300, 35, 36},
-    {12, 6915, 300, 45, 46},
-    {13, 7395, 300, 47, 48},
-}};
-
 QString imageName(int n) { return QStringLiteral("Image%1").arg(n); }
 
 }  // namespace
-
-QString plotButtonName(int f) {
-  QString name = toQString(formula(f).curveTitle);
-  name[0] = name[0].toLower();
-  // The title's typo stays on screen; the spoken name says the right one.
-  name.replace(QLatin1String("NCSA"), QLatin1String("NSCA"));
-  // French elides "de" before a vowel: "de la formule d'Epley".
-  static const QString vowels = QStringLiteral("AEIOUYÉaeiouyé");
-  for (qsizetype i = name.indexOf(QLatin1String("de ")); i >= 0;
-       i = name.indexOf(QLatin1String("de "), i + 1))
-    if ((i == 0 || name[i - 1] == QLatin1Char(' ')) && i + 3 < name.size() &&
-        vowels.contains(name[i + 3]))
-      name.replace(i, 3, QStringLiteral("d'"));
-  return QStringLiteral("Tracer la ") + name;
-}
-
-namespace {}  // namespace
 
 GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
     : FramedWindow(kClientWidth, kClientHeight, parent), cells_(std::move(cells)) {
@@ -181,7 +88,7 @@ GraphWindow::GraphWindow(CellReader cells, QWidget* parent)
   captionLabel(client(), QStringLiteral("Label11"),
                QStringLiteral("Veuillez choisir une des formules disponibles pour en afficher "
                               "les résultats..."),
-               QRect(840, 570, 0, 0), Qt::AlignLeft, windowFont(), QColor(Qt::black));
+               QRect(kInstruction, QSize()), Qt::AlignLeft, windowFont(), colour::kBlack);
   auto* strip = new DragStrip(client());
   strip->setGeometry(twRect(0, 0, kClientWidth, art::kTitleBandTw));
 
@@ -197,7 +104,8 @@ void GraphWindow::buildChart() {
   auto* frame = new ChartFrame(client());
   panel_ = new ClientArea(client());
   panel_->setObjectName(QStringLiteral("Picture0"));
-  panel_->setGeometry(twRect(240, 1560, 6920, 5840));
+  panel_->setGeometry(
+      twRect(kChartPanel.x(), kChartPanel.y(), kChartPanel.width(), kChartPanel.height()));
   frame->surround(panel_);
   static_cast<ClientArea*>(panel_)->setPainter([this](QPainter& p, const QRect& r) {
     p.fillRect(r, schemeColours(scheme_).background);
@@ -209,7 +117,7 @@ void GraphWindow::buildChart() {
 
   area_ = new ClientArea(panel_);
   area_->setObjectName(QStringLiteral("Picture1"));
-  area_->setGeometry(twRect(0, 480, chart::kWidth, chart::kHeight));
+  area_->setGeometry(twRect(0, kChartAreaTop, chart::kWidth, chart::kHeight));
   static_cast<ClientArea*>(area_)->setPainter([this](QPainter& p, const QRect& r) {
     p.fillRect(r, schemeColours(scheme_).background);
     if (schemePictures_)
@@ -236,21 +144,27 @@ void GraphWindow::buildChart() {
   connect(save, &QAction::triggered, this, &GraphWindow::pdfRequested);
 
   title_ = captionLabel(panel_, QStringLiteral("Descriptif"), toQString(kNoCurveTitle),
-                        QRect(1080, 150, 0, 0), Qt::AlignLeft, uiFont(11, true, true), Qt::white);
+                        QRect(kCurveTitle, QSize()), Qt::AlignLeft, uiFont(11, true, true),
+                        colour::kWhite);
 }
 
 void GraphWindow::buildButtons() {
   using T = ImageButton::Trigger;
-  auto wide = [this](const char* name, const char* caption, int left, int released, int pressed,
-                     T trigger) {
-    return new ImageButton(client(), QString::fromLatin1(name), QString::fromUtf8(caption),
-                           QRect(left, 1035, 990, 300), QPoint(left, 960), FaceSize::Wide,
-                           imageName(released), imageName(pressed), trigger);
-  };
-  auto* colour = wide("Graphique", "Couleur", 120, 9, 10, T::Press);
-  auto* width = wide("Logo", "Visibilité", 1200, 37, 38, T::Press);
-  auto* print = print_ = wide("Imprimer", "Imprimer", 2280, 40, 41, T::ReleaseThenFace);
-  auto* close = wide("Tchao", "FERMER", 3360, 43, 44, T::Release);
+  // Couleur and Visibilité open their menus as they are pressed; Imprimer
+  // and FERMER act on the release.
+  constexpr std::array<T, 4> kTriggers = {T::Press, T::Press, T::ReleaseThenFace, T::Release};
+  std::array<ImageButton*, 4> top{};
+  for (size_t i = 0; i < kTopButtons.size(); ++i) {
+    const TopButton& b = kTopButtons[i];
+    top[i] = new ImageButton(client(), QString::fromLatin1(b.name), QString::fromUtf8(b.caption),
+                             QRect(b.left, kTopButtonTop, kButtonWidth, kTopButtonHeight),
+                             QPoint(b.left, kTopButtonFaceTop), FaceSize::Wide,
+                             imageName(b.releasedImage), imageName(b.pressedImage), kTriggers[i]);
+  }
+  auto* colour = top[0];
+  auto* width = top[1];
+  auto* print = print_ = top[2];
+  auto* close = top[3];
   colour->setAccessibleName(QStringLiteral("Couleur"));
   width->setAccessibleName(QStringLiteral("Épaisseur de la courbe"));
   print->setAccessibleName(QStringLiteral("Imprimer"));
@@ -274,15 +188,15 @@ void GraphWindow::buildButtons() {
   connect(close, &ImageButton::triggered, this, &QWidget::close);
 
   captionLabel(client(), QStringLiteral("Label12"), QStringLiteral("Formules :"),
-               QRect(7440, 1080, 0, 0), Qt::AlignLeft, uiFont(11, true), Qt::black);
+               QRect(kFormulasHeading, QSize()), Qt::AlignLeft, uiFont(11, true), colour::kBlack);
 
   for (const FormulaButton& b : kFormulaButtons) {
-    const int faceTop = b.top - (b.height == 315 ? 60 : 75);
-    auto* button =
-        new ImageButton(client(), QStringLiteral("Command%1").arg(b.formula),
-                        toQString(formula(b.formula).buttonCaption),
-                        QRect(7440, b.top, 990, b.height), QPoint(7440, faceTop), FaceSize::Wide,
-                        imageName(b.releasedImage), imageName(b.pressedImage), T::Press);
+    const int faceTop = b.top - (b.height == kTallFormulaButton ? kTallFaceAbove : kShortFaceAbove);
+    auto* button = new ImageButton(client(), QStringLiteral("Command%1").arg(b.formula),
+                                   toQString(formula(b.formula).buttonCaption),
+                                   QRect(kFormulaButtonLeft, b.top, kButtonWidth, b.height),
+                                   QPoint(kFormulaButtonLeft, faceTop), FaceSize::Wide,
+                                   imageName(b.releasedImage), imageName(b.pressedImage), T::Press);
     button->setAccessibleName(plotButtonName(b.formula));
     setTabOrder(previous, button);
     previous = button;
@@ -301,9 +215,9 @@ void GraphWindow::buildMenus() {
     return m;
   };
   // Pictures are listed front first; each is created behind the ones before it.
-  auto pictures = [](QWidget* m, std::initializer_list<std::pair<int, int>> imagesTops) {
+  auto pictures = [](QWidget* m, const auto& imagesTops) {
     QWidget* previous = nullptr;
-    for (auto [image, top] : imagesTops) {
+    for (const auto& [image, top] : imagesTops) {
       auto* face = new FacePicture(FaceSize::Wide, true, m);
       face->setObjectName(imageName(image));
       face->move(twPoint(0, top));
@@ -311,78 +225,39 @@ void GraphWindow::buildMenus() {
       previous = face;
     }
   };
+  auto optionPlace = [](int i) {
+    return QRect(0, kFirstOptionTop + kOptionPitch * i, kButtonWidth, kOptionHeight);
+  };
 
-  colourMenu_ = menu("Picture2", QRect(120, 1350, 990, 1455));
+  colourMenu_ = menu("Picture2", kColourMenu);
   colourMenu_->setAccessibleName(QStringLiteral("Couleur"));
-  pictures(colourMenu_, {{12, 0}, {11, 240}, {13, 720}, {14, 1080}});
+  pictures(colourMenu_, kColourMenuPictures);
   for (int i = 1; i <= 4; ++i) {
     const auto s = static_cast<Scheme>(i);
     new OptionLabel(colourMenu_, QStringLiteral("Option%1").arg(i),
-                    QString::fromLatin1(schemeColours(s).caption),
-                    QRect(0, 75 + 360 * (i - 1), 990, 300), s == scheme_, [this, s] {
+                    QString::fromLatin1(schemeColours(s).caption), optionPlace(i - 1), s == scheme_,
+                    [this, s] {
                       hideMenu(colourMenu_);
                       applyScheme(s);
                     });
   }
 
-  widthMenu_ = menu("Picture3", QRect(1200, 1350, 990, 735));
+  widthMenu_ = menu("Picture3", kWidthMenu);
   widthMenu_->setAccessibleName(QStringLiteral("Épaisseur de la courbe"));
-  pictures(widthMenu_, {{39, 0}, {42, 240}});
+  pictures(widthMenu_, kWidthMenuPictures);
   for (int w = 1; w <= 2; ++w)
     new OptionLabel(widthMenu_, QStringLiteral("Option%1").arg(4 + w),
-                    QStringLiteral("courbe %1").arg(w), QRect(0, 75 + 360 * (w - 1), 990, 300),
-                    w == curveWidthPx_, [this, w] {
+                    QStringLiteral("courbe %1").arg(w), optionPlace(w - 1), w == curveWidthPx_,
+                    [this, w] {
                       setCurveWidth(w);
                       hideMenu(widthMenu_);
                     });
 }
 
 void GraphWindow::buildHiddenElements() {
-  // Below and right of the client area: they exist but are never seen.
-  for (int k = 1; k <= curve::kPoints; ++k) {
-    auto* value = new QLineEdit(QStringLiteral("0"), client());
-    value->setObjectName(QStringLiteral("Graph%1").arg(k));
-    value->setReadOnly(true);
-    value->setAlignment(Qt::AlignCenter);
-    value->setFocusPolicy(Qt::NoFocus);
-    value->setGeometry(twRect(1320 + 600 * (k - 1), 8640, 495, 285));
-    value->hide();  // nor shown to screen readers
-    values_[static_cast<size_t>(k - 1)] = value;
-  }
-  // Image1 .. Image8: the panel and chart pictures of each scheme, stretched.
-  for (int i = 0; i < 8; ++i) {
-    auto* holder = new ClientArea(client());
-    holder->setObjectName(imageName(i + 1));
-    holder->setGeometry(twRect(1200 + 840 * i, 9000, 795, 480));
-    const auto s = static_cast<Scheme>(i / 2 + 1);
-    const bool chartPicture = i % 2;
-    holder->setPainter([s, chartPicture](QPainter& p, const QRect& r) {
-      if (chartPicture)
-        art::paintSchemeChart(p, QRectF(r), s);
-      else
-        art::paintSchemePanel(p, QRectF(r), s);
-    });
-    holder->hide();
-  }
-  const struct {
-    const char* name;
-    QPoint at;
-    bool ticked;
-  } boxes[] = {
-      {"logo1", {9120, 960}, true},
-      {"logo2", {9120, 1200}, false},
-      {"Logo3", {9960, 960}, false},
-      {"Logo4", {9960, 1200}, false},
-  };
-  for (const auto& b : boxes) {
-    auto* box = new QCheckBox(QString::fromLatin1(b.name), client());
-    box->setObjectName(QString::fromLatin1(b.name));
-    box->move(twPoint(b.at.x(), b.at.y()));
-    box->setChecked(b.ticked);
-    box->setFocusPolicy(Qt::NoFocus);  // never seen: out of the Tab cycle
-    box->hide();
-    if (b.ticked) logo1_ = box;
-  }
+  const StandIns made = buildStandIns(client());
+  values_ = made.values;
+  logo1_ = made.logo1;
 }
 
 QString GraphWindow::curveTitle() const { return title_->text(); }
@@ -467,5 +342,3 @@ void GraphWindow::setCurveWidth(int px) {
 }
 
 }  // namespace trix
-
-#include "graph_window.moc"

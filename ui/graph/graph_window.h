@@ -8,6 +8,7 @@
 #include <array>
 
 #include "ui/graph/graph_art.h"
+#include "ui/graph/plot_button_name.h"
 #include "ui/common/cell_reader.h"
 #include "ui/common/chart.h"
 #include "ui/shell/framed_window.h"
@@ -20,9 +21,6 @@ class QLineEdit;
 namespace trix {
 
 class ImageButton;
-
-// The spoken name of formula f's plot button: "Tracer la courbe de la formule d'Epley".
-QString plotButtonName(int f);
 
 class GraphWindow : public FramedWindow {
   Q_OBJECT

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "engine/formulas.h"
+
 namespace trix::grid_tw {
 
 inline constexpr int kFirstRowTop = 1560;  // row A
@@ -15,6 +17,11 @@ inline constexpr int kLastColumnCellHeight = 270;  // formula 13's cells
 
 // Top of the row of k repetitions, k in 1..19.
 constexpr int rowTop(int k) { return kFirstRowTop + kRowPitch * (k - 1); }
+
+// Height of formula f's cells, f in 1..13.
+constexpr int cellHeight(int f) {
+  return f == static_cast<int>(FormulaId::OnlineCoach) ? kLastColumnCellHeight : kCellHeight;
+}
 
 // Left edge of formula f's column, f in 1..13.
 constexpr int columnLeft(int f) {

@@ -14,89 +14,22 @@
 // Screen readers see a table whose cells take the focus, each with its
 // column and row headers; the moving editor is not shown to them.
 
-#include <QLineEdit>
-#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
 
+#include "ui/main/cell_editor.h"
+#include "ui/main/cell_frames.h"
+#include "ui/main/result_cell.h"
 #include "engine/grid.h"
 
 class QAccessibleEvent;
 
 namespace trix {
 
-class ResultGrid;
-
-// One cell as the grid shows it.
-class ResultCell : public QObject {
-  Q_OBJECT
- public:
-  ResultCell(int formula, int row, const QRect& rect, ResultGrid* grid);
-
-  int formula() const { return formula_; }
-  int row() const { return row_; }
-  const QString& text() const { return text_; }
-  bool highlighted() const { return highlighted_; }
-  bool sunken() const;
-
-  // What the cell is drawn with: bold red when highlighted, regular black otherwise.
-  QFont font() const;
-  QColor textColour() const;
-
-  // Its place in the grid's parent (the window's client area), and in the grid.
-  QRect geometry() const;
-  const QRect& rectInGrid() const { return rect_; }
-
-  // True while the line editor is in this cell and has the keyboard focus.
-  bool hasFocus() const;
-  // Moves the line editor into this cell and gives it the focus.
-  void setFocus();
-
-  // Hidden under the warning overlay.
-  bool covered() const;
-
-  ResultGrid* grid() const;
-
- signals:
-  void textChanged(const QString& text);
-
- private:
-  friend class ResultGrid;
-  const int formula_;
-  const int row_;
-  const QRect rect_;
-  QString text_;
-  bool highlighted_ = false;
-};
-
-// The line editor that moves from cell to cell.
-class CellEditor : public QLineEdit {
-  Q_OBJECT
- public:
-  explicit CellEditor(ResultGrid* grid);
-
- protected:
-  void paintEvent(QPaintEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  // The text field's menu, then the grid's actions.
-  void contextMenuEvent(QContextMenuEvent* e) override;
-
- private:
-  ResultGrid* grid_;
-  bool wholeSelected_ = false;  // a double click selected the number; a drag may not shrink it
-  QPoint doubleClickAt_;
-  qint64 doubleClickTime_ = -1;  // event time in ms, for a third click
-};
+class NumberGlyphs;
 
 class ResultGrid : public QWidget {
   Q_OBJECT
@@ -163,7 +96,6 @@ class ResultGrid : public QWidget {
   void placeEditorForMouse(ResultCell* c);
   void syncEditor();
   void paintCellText(QPainter& p, const ResultCell& c);
-  const QPixmap& framePixmap(const QPainter& painter, const QRect& r, bool focused);
 
   std::array<std::array<ResultCell*, kMaxReps + 1>, kFormulaCount + 1> cells_{};
   CellEditor* editor_;
@@ -183,13 +115,8 @@ class ResultGrid : public QWidget {
   };
   std::array<LineMetrics, 2> lineMetrics_{};  // [0] regular, [1] bold
   // How numbers are drawn in each weight: [0] regular, [1] bold; made at first use.
-  struct TextFace;
-  std::array<std::unique_ptr<TextFace>, 2> faces_;
-  // Frames made, by device size and focus: at some ratios cells of one
-  // size cover one device pixel more or less, depending on where they stand.
-  std::map<std::tuple<int, int, bool>, QPixmap> frames_;
-  qreal frameRatio_ = 0;
-  bool frameSunken_ = true;
+  std::array<std::unique_ptr<NumberGlyphs>, 2> faces_;
+  CellFrames frames_;
 };
 
 // A cell as a screen reader says it: its column's formula, its row and its

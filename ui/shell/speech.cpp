@@ -54,6 +54,9 @@ class NamedApplication : public QAccessibleApplication {
 struct Router {
   QHash<QObject*, std::function<void(QAccessibleEvent*)>> redirects;
   std::function<void(QAccessibleEvent*)> sink;
+  // The handler that was installed before this one, if any: it takes what
+  // the program does not keep for itself.
+  QAccessible::UpdateHandler previous = nullptr;
   QString applicationName;
 };
 
@@ -73,15 +76,18 @@ void handle(QAccessibleEvent* e) {
   }
   if (r.sink)
     r.sink(e);
+  else if (r.previous)
+    r.previous(e);
   else
     toPlatform(e);
 }
 
-// The toolkit hands an event to the platform when no handler is installed.
+// With no handler before this one, the toolkit hands an event to the
+// platform only while no handler is installed.
 void toPlatform(QAccessibleEvent* e) {
-  QAccessible::installUpdateHandler(nullptr);
+  const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(e);
-  QAccessible::installUpdateHandler(handle);
+  QAccessible::installUpdateHandler(self);
 }
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
@@ -95,7 +101,7 @@ void install() {
   static std::once_flag once;
   std::call_once(once, [] {
     QAccessible::installFactory(factory);
-    QAccessible::installUpdateHandler(handle);
+    router().previous = QAccessible::installUpdateHandler(handle);
   });
 }
 
@@ -106,6 +112,8 @@ void redirect(QObject* from, std::function<void(QAccessibleEvent*)> redirect) {
   router().redirects.insert(from, std::move(redirect));
   QObject::connect(from, &QObject::destroyed, [from] { router().redirects.remove(from); });
 }
+
+void endRedirect(QObject* from) { router().redirects.remove(from); }
 
 void setSink(std::function<void(QAccessibleEvent*)> sink) {
   install();

@@ -24,6 +24,8 @@ namespace speech {
 // Events about `from` go to `redirect` instead of the platform, until `from`
 // is destroyed; `redirect` may send events of its own.
 void redirect(QObject* from, std::function<void(QAccessibleEvent*)> redirect);
+// Events about `from` go their usual way again.
+void endRedirect(QObject* from);
 
 // Where the events go once the program has seen them: the platform when
 // empty. For tests; the events are only made while accessibility is active.
