@@ -12,14 +12,16 @@ namespace trix {
 namespace {
 
 const std::array<SchemeColours, 4> kSchemes = {{
-    {"vert", QColor(0, 255, 0), QColor(0, 51, 0), QColor(0, 128, 0), QColor(0, 87, 9),
-     QColor(colour::kWhite), QColor(colour::kWhite)},
-    {"bleu", QColor(0, 255, 255), QColor(0, 0, 128), QColor(0, 123, 215), QColor(0, 57, 153),
-     QColor(colour::kWhite), QColor(colour::kWhite)},
-    {"rouge", QColor(255, 0, 0), QColor(64, 0, 0), QColor(170, 0, 0), QColor(98, 0, 2),
-     QColor(colour::kWhite), QColor(colour::kWhite)},
-    {"blanc", QColor(255, 0, 0), QColor(colour::kWhite), QColor(128, 128, 128),
-     QColor(192, 192, 192), QColor(colour::kBlack), QColor(colour::kWhite)},
+    {"vert", QColor(colour::kVertCurve), QColor(colour::kVertBackground), QColor(colour::kVertAxes),
+     QColor(colour::kVertGrid), QColor(colour::kWhite), QColor(colour::kWhite)},
+    {"bleu", QColor(colour::kBleuCurve), QColor(colour::kBleuBackground), QColor(colour::kBleuAxes),
+     QColor(colour::kBleuGrid), QColor(colour::kWhite), QColor(colour::kWhite)},
+    {"rouge", QColor(colour::kRougeCurve), QColor(colour::kRougeBackground),
+     QColor(colour::kRougeAxes), QColor(colour::kRougeGrid), QColor(colour::kWhite),
+     QColor(colour::kWhite)},
+    {"blanc", QColor(colour::kBlancCurve), QColor(colour::kBlancBackground),
+     QColor(colour::kBlancAxes), QColor(colour::kBlancGrid), QColor(colour::kBlack),
+     QColor(colour::kWhite)},
 }};
 
 // Shades of a scheme's pictures.
@@ -30,21 +32,22 @@ struct Shades {
 };
 
 Shades shades(Scheme s) {
+  using namespace colour;
   switch (s) {
     case Scheme::Vert:
-      return {QColor(0, 28, 0), QColor(0, 92, 12), QColor(0, 30, 0),
-              QColor(0, 62, 6), QColor(0, 58, 4),  QColor(0, 72, 8)};
+      return {QColor(kVertBandTop),     QColor(kVertBandBottom), QColor(kVertOuterTop),
+              QColor(kVertOuterBottom), QColor(kVertInnerTop),   QColor(kVertInnerBottom)};
     case Scheme::Bleu:
-      return {QColor(0, 0, 64),   QColor(16, 40, 170), QColor(0, 0, 78),
-              QColor(0, 12, 140), QColor(4, 16, 140),  QColor(8, 28, 160)};
+      return {QColor(kBleuBandTop),     QColor(kBleuBandBottom), QColor(kBleuOuterTop),
+              QColor(kBleuOuterBottom), QColor(kBleuInnerTop),   QColor(kBleuInnerBottom)};
     case Scheme::Rouge:
-      return {QColor(36, 0, 0), QColor(128, 10, 10), QColor(34, 0, 0),
-              QColor(76, 2, 2), QColor(70, 0, 0),    QColor(84, 4, 4)};
+      return {QColor(kRougeBandTop),     QColor(kRougeBandBottom), QColor(kRougeOuterTop),
+              QColor(kRougeOuterBottom), QColor(kRougeInnerTop),   QColor(kRougeInnerBottom)};
     case Scheme::Blanc:
       break;
   }
-  return {QColor(88, 90, 96),    QColor(150, 153, 160), QColor(206, 208, 212),
-          QColor(236, 237, 240), QColor(255, 255, 255), QColor(247, 248, 250)};
+  return {QColor(kBlancBandTop),     QColor(kBlancBandBottom), QColor(kBlancOuterTop),
+          QColor(kBlancOuterBottom), QColor(kBlancInnerTop),   QColor(kBlancInnerBottom)};
 }
 
 }  // namespace
@@ -65,10 +68,10 @@ void paintGraphBackground(QPainter& p, const QRectF& r) {
   paintBody(p, all);
   const double bottom = 532;
   QLinearGradient g(0, bottom, 0, all.bottom());
-  g.setColorAt(0, QColor(246, 247, 249));
-  g.setColorAt(1, QColor(230, 233, 237));
+  g.setColorAt(0, QColor(colour::kGraphFootTop));
+  g.setColorAt(1, QColor(colour::kGraphFootBottom));
   p.fillRect(QRectF(0, bottom, all.width(), all.bottom() - bottom), g);
-  p.fillRect(QRectF(0, bottom, all.width(), 1), QColor(190, 195, 203));
+  p.fillRect(QRectF(0, bottom, all.width(), 1), QColor(colour::kGraphFootRule));
   paintTitleBand(p, QRectF(0, 0, all.width(), kTitleBandPx));
   p.restore();
 }
@@ -97,7 +100,7 @@ void paintSchemeChart(QPainter& p, const QRectF& r, Scheme s) {
   const QRectF inner(72, 8, 360, 320);
   for (int i = 6; i >= 1; --i) {  // soft shadow, down and to the right
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 14));
+    p.setBrush(QColor::fromRgba(colour::kChartShadow));
     p.drawRoundedRect(inner.adjusted(-i + 2.5, -i + 2.5, i + 2.5, i + 2.5), i + 1, i + 1);
   }
   QLinearGradient panel(inner.topLeft(), inner.bottomLeft());

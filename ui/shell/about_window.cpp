@@ -46,9 +46,9 @@ void TickBox::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   const bool ticked = isChecked();
-  p.setPen(QPen(ticked ? QColor(40, 60, 100) : QColor(120, 128, 142), 1));
-  p.setBrush(ticked ? QColor(52, 78, 128)
-                    : (isDown() ? QColor(226, 230, 236) : QColor(colour::kWhite)));
+  p.setPen(QPen(QColor(ticked ? colour::kTickedBorder : colour::kTickBorder), 1));
+  p.setBrush(
+      QColor(ticked ? colour::kTickedFill : (isDown() ? colour::kTickPressed : colour::kWhite)));
   p.drawRoundedRect(box, 2.5, 2.5);
   if (ticked) {
     QPen check(QColor(colour::kWhite), std::max(1.5, width() / 7.0));
@@ -60,7 +60,7 @@ void TickBox::paintEvent(QPaintEvent*) {
                              QPointF(w * 0.77, h * 0.3)});
   }
   if (hasFocus()) {
-    p.setPen(QPen(QColor(52, 78, 128, 110), 1));
+    p.setPen(QPen(QColor::fromRgba(colour::kTickFocus), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box, 2.5, 2.5);
   }
@@ -111,7 +111,7 @@ AboutWindow::AboutWindow(QWidget* parent)
   new ArtPicture(
       QStringLiteral("Image2"), twRect(5220, 1000, 1500, 1500),
       [](QPainter& p, const QRectF& r) {
-        p.fillRect(r, QColor(250, 251, 253));
+        p.fillRect(r, QColor(colour::kOffWhite));
         art::paintEmblem(p, r.adjusted(10, 10, -10, -10));
       },
       c, true);

@@ -83,18 +83,18 @@ void paintFace(QPainter& p, const QRectF& r, bool pressed) {
   const QRectF box = hairlineBox(r.adjusted(1, 1, -1, -1));
   QLinearGradient g(box.topLeft(), box.bottomLeft());
   if (pressed) {
-    g.setColorAt(0, QColor(196, 201, 210));
-    g.setColorAt(1, QColor(218, 222, 229));
+    g.setColorAt(0, QColor(colour::kFacePressedTop));
+    g.setColorAt(1, QColor(colour::kFacePressedBottom));
   } else {
-    g.setColorAt(0, QColor(253, 253, 254));
-    g.setColorAt(1, QColor(224, 228, 234));
+    g.setColorAt(0, QColor(colour::kFaceTop));
+    g.setColorAt(1, QColor(colour::kFaceBottom));
   }
-  p.setPen(QPen(pressed ? QColor(132, 139, 152) : QColor(colour::kHairline), 1));
+  p.setPen(QPen(QColor(pressed ? colour::kFacePressedBorder : colour::kHairline), 1));
   p.setBrush(g);
   p.drawRoundedRect(box, 4, 4);
   if (pressed) {
     // A soft inner shadow along the top edge.
-    p.setPen(QPen(QColor(0, 0, 0, 28), 1));
+    p.setPen(QPen(QColor::fromRgba(colour::kFacePressedShadow), 1));
     p.drawLine(QPointF(box.left() + 3, box.top() + 1), QPointF(box.right() - 3, box.top() + 1));
   } else {
     p.setPen(QPen(QColor(colour::kWhite), 1));
@@ -119,7 +119,7 @@ void paintEmblem(QPainter& p, const QRectF& r) {
   // The barbell: a white bar and collars, red inner plates, white outer plates.
   const QPointF c = tile.center();
   const double barH = std::max(s * 0.065, 1.0);
-  p.setBrush(QColor(250, 251, 253));
+  p.setBrush(QColor(colour::kOffWhite));
   p.drawRoundedRect(QRectF(tile.left() + s * 0.1, c.y() - barH / 2, tile.width() - s * 0.2, barH),
                     barH / 2, barH / 2);
   auto plate = [&](double centreX, double w, double h, const QColor& colour) {
@@ -127,9 +127,9 @@ void paintEmblem(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(QRectF(centreX - w / 2, c.y() - h / 2, w, h), w * 0.4, w * 0.4);
   };
   for (double side : {-1.0, 1.0}) {
-    plate(c.x() + side * s * 0.2, s * 0.05, s * 0.16, QColor(250, 251, 253));
+    plate(c.x() + side * s * 0.2, s * 0.05, s * 0.16, QColor(colour::kOffWhite));
     plate(c.x() + side * s * 0.27, s * 0.09, s * 0.52, QColor(colour::kArtRed).lighter(112));
-    plate(c.x() + side * s * 0.355, s * 0.065, s * 0.36, QColor(250, 251, 253));
+    plate(c.x() + side * s * 0.355, s * 0.065, s * 0.36, QColor(colour::kOffWhite));
   }
   p.restore();
 }
@@ -137,7 +137,7 @@ void paintEmblem(QPainter& p, const QRectF& r) {
 void paintTitleBand(QPainter& p, const QRectF& band) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  fillVertical(p, band, QColor(colour::kWhite), QColor(234, 238, 244));
+  fillVertical(p, band, QColor(colour::kTitleBandTop), QColor(colour::kTitleBandBottom));
   // A hairline and a short red accent under the band.
   p.fillRect(QRectF(band.left(), band.bottom() - 1, band.width(), 1), QColor(colour::kHairline));
   p.fillRect(QRectF(band.left(), band.bottom() - 2, 56, 2), QColor(colour::kArtRed));
@@ -155,23 +155,23 @@ void paintTitleBand(QPainter& p, const QRectF& band) {
 }
 
 void paintBody(QPainter& p, const QRectF& r) {
-  fillVertical(p, r, QColor(242, 244, 247), QColor(222, 226, 232));
+  fillVertical(p, r, QColor(colour::kBodyTop), QColor(colour::kBodyBottom));
 }
 
 void paintPanel(QPainter& p, const QRectF& r) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(255, 255, 255, 235));
-  g.setColorAt(1, QColor(246, 248, 251, 235));
-  p.setPen(QPen(QColor(196, 202, 212), 1));
+  g.setColorAt(0, QColor::fromRgba(colour::kPanelTop));
+  g.setColorAt(1, QColor::fromRgba(colour::kPanelBottom));
+  p.setPen(QPen(QColor(colour::kPanelBorder), 1));
   p.setBrush(g);
   p.drawRoundedRect(hairlineBox(r), 5, 5);
   p.restore();
 }
 
 void paintBottomBand(QPainter& p, const QRectF& r) {
-  fillVertical(p, r, QColor(214, 219, 227), QColor(190, 197, 208));
+  fillVertical(p, r, QColor(colour::kBottomBandTop), QColor(colour::kBottomBandBottom));
   p.fillRect(QRectF(r.left(), r.top(), r.width(), 1), QColor(colour::kHairline));
 }
 
@@ -179,7 +179,7 @@ void paintEmbossedNotice(QPainter& p, const QRectF& r, const QStringList& lines,
                          bool headingFirst) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  fillVertical(p, r, QColor(226, 229, 234), QColor(200, 205, 213));
+  fillVertical(p, r, QColor(colour::kNoticePlateTop), QColor(colour::kNoticePlateBottom));
   if (lines.isEmpty()) {
     p.restore();
     return;
@@ -196,9 +196,9 @@ void paintEmbossedNotice(QPainter& p, const QRectF& r, const QStringList& lines,
     p.setFont(f);
     const QRectF row(r.left(), y, r.width(), h);
     // Light below, ink on top: letters pressed into the plate.
-    p.setPen(QColor(255, 255, 255, 190));
+    p.setPen(QColor::fromRgba(colour::kEmbossLight));
     p.drawText(row.translated(0, 1), Qt::AlignCenter, lines[i]);
-    p.setPen(QColor(88, 94, 106));
+    p.setPen(QColor(colour::kEmbossInk));
     p.drawText(row, Qt::AlignCenter, lines[i]);
     y += h;
   }
@@ -245,8 +245,8 @@ void paintStartupWarning(QPainter& p, const QRectF& r) {
   p.setRenderHint(QPainter::Antialiasing);
   // A light card with an amber edge.
   const QRectF card = hairlineBox(r);
-  p.setPen(QPen(QColor(204, 190, 160), 1));
-  p.setBrush(QColor(255, 252, 244));
+  p.setPen(QPen(QColor(colour::kCardBorder), 1));
+  p.setBrush(QColor(colour::kCardFill));
   p.drawRoundedRect(card, 6, 6);
   QPainterPath edge;
   edge.addRoundedRect(card, 6, 6);
@@ -287,7 +287,7 @@ void paintStartupWarning(QPainter& p, const QRectF& r) {
 void paintAvatar(QPainter& p, const QRectF& r) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  fillVertical(p, r, QColor(226, 232, 242), QColor(196, 206, 222));
+  fillVertical(p, r, QColor(colour::kAvatarTop), QColor(colour::kAvatarBottom));
   p.setClipRect(r);
   const QRectF sq = centredSquare(r);
   const double s = sq.width();

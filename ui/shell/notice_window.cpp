@@ -82,7 +82,7 @@ NoticeWindow::NoticeWindow(QWidget* parent)
   sentence->adjustSize();
 
   // The count stands in the gap of the four spaces, whatever the font's widths.
-  count_ = makeCaption(QStringLiteral("Label1"), QStringLiteral("8"), client(), qRgb(0, 0, 0),
+  count_ = makeCaption(QStringLiteral("Label1"), QStringLiteral("8"), client(), colour::kBlack,
                        uiFont(11, true));
   count_->setAlignment(Qt::AlignCenter);
   const QFontMetricsF fm(sentence->font());

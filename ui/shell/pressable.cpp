@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <mutex>
 
+#include "ui/toolkit/colours.h"
+
 namespace trix {
 
 namespace {
@@ -88,7 +90,7 @@ void paintFocusMark(QPainter& p, const QRectF& box) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(36, 82, 160), 1.5));
+  p.setPen(QPen(QColor(colour::kFocusMark), 1.5));
   p.drawRoundedRect(box.adjusted(1.25, 1.25, -1.25, -1.25), 3, 3);
   p.restore();
 }
