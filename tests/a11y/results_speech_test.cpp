@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app_windows.h"
+#include "tests/a11y/heard_windows.h"
 #include "tests/settle.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main/main_window.h"
@@ -26,49 +27,20 @@
 
 using namespace trix;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
-constexpr int kLimit = 10000;  // ms: generous, for a loaded machine
+using test::Heard;
 
-struct Heard {
-  QAccessible::Event type;
-  QObject* object;
-  int child;
-  QString name;  // of the object (or its child), when the event left the program
-};
-
-class ResultsSpeech : public ::testing::Test {
+class ResultsSpeech : public test::HeardWindows {
  protected:
-  AppWindows app;
-  MainWindow* main = nullptr;
   QComboBox* list = nullptr;
-  std::vector<Heard> heard;
-
-  // The wait before the results are told runs out only when a test ticks it,
-  // however slowly the test runs.
-  const int inputInterval = QApplication::keyboardInputInterval();
 
   void SetUp() override {
-    QApplication::setKeyboardInputInterval(600000);
-    speech::setSink([this](QAccessibleEvent* e) {
-      QAccessibleInterface* i = e->accessibleInterface();
-      heard.push_back({e->type(), e->object(), e->child(), i ? i->text(QAccessible::Name) : ""});
-    });
-    app.openMain();
-    main = app.mainWindow();
+    HeardWindows::SetUp();
+    if (HasFatalFailure()) return;
     main->setMessagePresenter([](QWidget*, const Message&) {});
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main, kLimit));
     list = main->findChild<QComboBox*>(QStringLiteral("C1"));
     ASSERT_NE(list, nullptr);
-  }
-  void TearDown() override {
-    speech::setSink({});
-    QApplication::setKeyboardInputInterval(inputInterval);
   }
 
   void typeLoad(const char* load) {

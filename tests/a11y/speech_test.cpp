@@ -16,6 +16,7 @@
 
 #include "app/app_windows.h"
 #include "tests/a11y/earlier_handler.h"
+#include "tests/a11y/heard_windows.h"
 #include "tests/gui/fake_print_system.h"
 #include "tests/settle.h"
 #include "ui/graph/graph_window.h"
@@ -27,44 +28,17 @@
 
 using namespace trix;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
-struct Heard {
-  QAccessible::Event type;
-  QObject* object;
-  QString name;  // of the object, when the event left the program
-};
+using test::Heard;
 
-class SpeechTest : public ::testing::Test {
+class SpeechTest : public test::HeardWindows {
  protected:
-  AppWindows app;
-  MainWindow* main = nullptr;
-  std::vector<Heard> heard;
   std::vector<Message> boxes;
 
-  // The wait before the results are told runs out only when a test ticks it,
-  // however slowly the test runs.
-  const int inputInterval = QApplication::keyboardInputInterval();
-
   void SetUp() override {
-    QApplication::setKeyboardInputInterval(600000);
-    speech::setSink([this](QAccessibleEvent* e) {
-      QAccessibleInterface* i = e->accessibleInterface();
-      heard.push_back({e->type(), e->object(), i ? i->text(QAccessible::Name) : QString()});
-    });
-    app.openMain();
-    main = app.mainWindow();
+    HeardWindows::SetUp();
     main->setMessagePresenter([this](QWidget*, const Message& m) { boxes.push_back(m); });
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-  }
-  void TearDown() override {
-    speech::setSink({});
-    QApplication::setKeyboardInputInterval(inputInterval);
   }
 
   template <class T = QWidget>
